@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/storage/preferences.h"
+
+namespace kelvantor {
+
+// A save file in memory. It outlives the application, so a test can launch from it again.
+class MemoryFile : public PreferenceFile {
+ public:
+  Entries Read() override { return entries; }
+  void Write(std::span<const Change> changes) override;
+
+  Entries entries;
+  int writes = 0;
+  bool diskFull = false;
+};
+
+}  // namespace kelvantor
