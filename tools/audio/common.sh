@@ -9,7 +9,7 @@ readonly SOUNDFONT=${SOUNDFONT:-/usr/share/sounds/sf2/TimGM6mb.sf2}
 
 # The mixer simply adds the music and four effects, so the ceilings share out full scale:
 # 0.26 + 4 x 0.18 < 1. Loudness is the mean of a piece, and the loudest moment of an effect.
-readonly MUSIC_CEILING=0.26 MUSIC_LOUDNESS_DB=-28
+readonly MUSIC_CEILING=0.26 MUSIC_LOUDNESS_DB=-29
 readonly SOUND_CEILING=0.18 SOUND_LOUDNESS_DB=-25
 
 work=$(mktemp -d)
