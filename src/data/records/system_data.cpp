@@ -1,0 +1,63 @@
+#include "data/records/system_data.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <tuple>
+#include <utility>
+
+#include "data/records/charms.h"
+
+namespace kelvantor {
+
+SystemData::SystemData()
+    : version(Setting::VERSION),
+      bloodDate(DateTime::Now()),
+      bloodStone(1),
+      memoirSequence(1),
+      itemBox{ItemData(Potion::HpPotion), ItemData(Sword::Short), ItemData(Shield::Heater)} {
+  MemoirData first(MemoirData::NAMELESS);
+  first.isNew = false;
+  selectedMemoirUid = first.uid;
+  AddMemoir(std::move(first));
+  memoirsGet = 0;  // the first body is given, not won
+}
+
+void SystemData::AddMemoir(MemoirData memoir) {
+  for (const ItemData& skill : memoir.skillList) skillFound.at(skill.id) = true;
+  for (const ItemData& art : memoir.artsList) artsFound.at(art.id) = true;
+  for (const ItemData& spell : memoir.magicList) magicFound.at(spell.id) = true;
+  ++memoirsGet;
+  if (memoir.rank >= Setting::RANK_NUM - 1) ++exMemoirsGet.at(memoir.job);
+  memoirs.push_back(std::move(memoir));
+  SortMemoir();
+}
+
+void SystemData::SortMemoir() {
+  std::ranges::sort(memoirs, std::greater(), [this](const MemoirData& memoir) {
+    return std::tuple(memoir.uid == selectedMemoirUid, memoir.favorite, memoir.Level(), memoir.uid);
+  });
+}
+
+MemoirData* SystemData::FindMemoir(int uid) {
+  const auto found = std::ranges::find(memoirs, uid, &MemoirData::uid);
+  return found != memoirs.end() ? &*found : nullptr;
+}
+
+MemoirData SystemData::GetCurrentMemoir() const {
+  const auto found = std::ranges::find(memoirs, selectedMemoirUid, &MemoirData::uid);
+  return found != memoirs.end() ? *found : MemoirData(MemoirData::NAMELESS);
+}
+
+int SystemData::CountRing(Ring ring) const { return CountCharms(itemBox, ring); }
+
+StatusArray SystemData::RingedEquipStatus() const {
+  return WithCharms(GetCurrentMemoir().status, itemBox);
+}
+
+void SystemData::AddDungeonLog(ScoreData result) {
+  dungeonLog.insert(dungeonLog.begin(), std::move(result));
+  if (std::ssize(dungeonLog) > Setting::LOG_SAVE_NUM) dungeonLog.pop_back();
+}
+
+}  // namespace kelvantor

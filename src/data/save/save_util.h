@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/records/player_data.h"
+#include "data/save/saved_records.h"
+
+namespace kelvantor {
+
+class Preferences;
+
+// Keeps the records in the preference store as JSON. It guarantees that:
+//
+// - A load always leaves a record that can be played. One that is missing, malformed or out of
+//   range is replaced by its default.
+// - While `dataCheck` is false the store is left exactly as it is, so damaged progress is neither
+//   overwritten nor signed anew.
+// - Nothing reaches the disk before SaveToPhysicalMemory, and then all of it does.
+class SaveUtil {
+ public:
+  SaveUtil(Preferences& preferences, SavedRecords& savedRecords)
+      : store(preferences), records(savedRecords) {}
+
+  void SaveSystemData();
+  void SaveConfigData();
+  void SaveRankingData();
+  // The caller has written the cells and facings into the characters' records.
+  void SavePlayerData(const PlayerData& player);
+  // Leaves out the monsters that have fallen.
+  void SaveEnemiesData(EnemiesData enemies);
+  void SaveDungeonData();
+  void SaveFloorData();
+  // All but the rankings. Only a save with `hashSave` can be continued from.
+  void SaveGameData(const PlayerData& player, EnemiesData enemies, bool hashSave);
+  void SaveToPhysicalMemory();
+
+  // Sets and returns `dataCheck`: false when the stored record is unreadable or fails its hash.
+  bool LoadSystemData();
+  void LoadConfigData();
+  void LoadRankingData();
+  // The default is the player who would start a run in the loaded dungeon.
+  PlayerData LoadPlayerData() const;
+  void LoadEnemiesData();
+  void LoadDungeonData();
+  void LoadFloorData();
+  // Loads the four run records. True when they are sound, fit together and match their hash.
+  bool LoadGameData(PlayerData& player);
+
+  // The four run records; their hash stays.
+  void DeleteGameData();
+  // The run's hash, which doubles as the mark of a clean close.
+  void DeleteGDungeonHash();
+
+  // The hashes of the texts now in the store.
+  std::string GetSystemDataHash() const;
+  std::string GetDungeonDataHash() const;
+  // SHA-256 as 64 upper-case hexadecimal digits.
+  static std::string GetHashString(std::string_view text);
+
+ private:
+  void Put(std::string_view key, std::string text);
+  void Delete(std::string_view key);
+
+  Preferences& store;
+  SavedRecords& records;
+};
+
+}  // namespace kelvantor
