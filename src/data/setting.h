@@ -17,6 +17,7 @@ class Setting {
  public:
   template <int N>
   using Texts = std::array<std::string_view, N>;
+  using TextList = std::span<const std::string_view>;
   template <class E>
   using Names = EnumArray<E, std::string_view>;
 
@@ -143,6 +144,43 @@ class Setting {
   static std::span<const ItemSetting> ItemTable(ITEM_TYPE type);
   // Any row, the placeholders and the forced-status arts included; null when there is none.
   static const ItemSetting* FindItemRow(ITEM_TYPE type, int id);
+
+  // The story's pages by chapter, and the picture and music of each page of chapters 0 to 6.
+  static const std::array<TextList, 12> STORY_TEXT;
+  static const std::array<std::span<const STORY_IMG>, 7> STORY_IMG_MAP;
+  static const std::array<std::span<const BGM>, 7> STORY_BGM_MAP;
+
+  // The doll house's lines by story progress; a table's last list serves all later progress.
+  static const std::array<TextList, 1> TALK_TEXT_WITCH;
+  static const std::array<TextList, 8> TALK_TEXT_ASSISTANT;
+  static const TextList TALK_TEXT_ASSISTANT_EX;  // while the witch's memoir is worn
+  static const std::array<TextList, 6> TALK_TEXT_CREATE;
+  static const std::array<TextList, 3> TALK_TEXT_SNEAK;
+
+  // The help tabs. A show value is the story progress that opens its entry, or HELP_SHOW_LEGEND
+  // plus the job whose first rank-5 memoir opens it. An entry without one is always open.
+  static constexpr int HELP_SHOW_LEGEND = 100;
+  static const Texts<20> HELP_NAME_WORD;
+  static const Texts<20> HELP_DESC_WORD;
+  static const std::array<int, 20> HELP_SHOW_WORD;
+  static const Texts<20> HELP_NAME_TITLE;
+  static const Texts<20> HELP_DESC_TITLE;
+  static const std::array<int, 20> HELP_SHOW_TITLE;
+  static const Texts<22> HELP_NAME_RELIC;
+  static const Texts<22> HELP_DESC_RELIC;
+  static constexpr std::array<int, 0> HELP_SHOW_RELIC{};
+  static const Texts<14> HELP_NAME_RITUAL;
+  static const Texts<14> HELP_DESC_RITUAL;
+  static const std::array<int, 14> HELP_SHOW_RITUAL;
+  static const Texts<18> HELP_NAME_DUNGEON;
+  static const Texts<18> HELP_DESC_DUNGEON;
+  static constexpr std::array<int, 0> HELP_SHOW_DUNGEON{};
+  static const Texts<24> HELP_NAME_BATTLE;
+  static const Texts<24> HELP_DESC_BATTLE;
+  static constexpr std::array<int, 0> HELP_SHOW_BATTLE{};
+  static const Texts<16> HELP_NAME_BADSTATUS;
+  static const Texts<16> HELP_DESC_BADSTATUS;
+  static constexpr std::array<int, 0> HELP_SHOW_BADSTATUS{};
 
   // Links. The share templates end in "&text=", ready for the escaped post.
   static const std::string STORE_URL;

@@ -14,7 +14,7 @@ constinit const EnumArray<Ring, ItemSetting> Setting::ringSettings = Table<Ring>
     {.id = Ring::EquipEasierDex, .name = "技量の御守", .price = 1,
      .desc = "　技量の装備条件が1緩和される（装備条件の判定時に技量が+1される）"},
     {.id = Ring::EquipEasierMin, .name = "精神の御守", .price = 2,
-     .desc = ""},
+     .desc = "　精神の装備条件が1緩和される（装備条件の判定時に精神が+1される）"},
     {.id = Ring::EquipEasierInt, .name = "知力の御守", .price = 2,
      .desc = "　知力の装備条件が1緩和される（装備条件の判定時に知力が+1される）"},
     {.id = Ring::ResistPoison, .name = "耐猛毒の御守", .price = 2, .value = 20,
