@@ -1,0 +1,90 @@
+#include "platform/application.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/date_time.h"
+#include "platform/random.h"
+
+namespace kelvantor {
+namespace {
+
+constexpr std::size_t BACKGROUND_LOAD_STEPS = 3;
+
+Application* current = nullptr;
+
+}  // namespace
+
+Application& App() { return *current; }
+
+Application::Application(Devices& devices) : devices(devices), preferences(devices.SaveFile()) {
+  current = this;
+  Random::Seed(static_cast<std::uint32_t>(DateTime::Now().milliseconds));
+}
+
+Application::~Application() {
+  scene.Clear();
+  current = nullptr;
+}
+
+void Application::AddScene(const std::string& name, SceneDefinition definition) {
+  scenes[name] = std::move(definition);
+}
+
+SceneLoad& Application::LoadSceneAsync(const std::string& name) {
+  backgroundLoad = BackgroundLoad{};
+  backgroundLoad->scene = name;
+  return *backgroundLoad;
+}
+
+void Application::Step() {
+  buttons.ReleaseAll();
+  canvas.HandleInput();
+  scene.Step(DeltaTime());
+  canvas.EndStep();
+  if (backgroundLoad) AdvanceBackgroundLoad();
+  if (pendingScene) EnterPendingScene();
+}
+
+DrawList Application::Draw() {
+  DrawList list;
+  scene.Draw(list, canvas.Bounds());
+  canvas.Draw(list);
+  return list;
+}
+
+void Application::Pause(bool paused) {
+  if (paused) canvas.CancelPointer();
+  scene.ForEachObject([paused](SceneObject& object) { object.onPause(paused); });
+}
+
+void Application::Close() {
+  scene.ForEachObject([](SceneObject& object) { object.onQuit(); });
+}
+
+void Application::AdvanceBackgroundLoad() {
+  BackgroundLoad& load = *backgroundLoad;
+  const std::vector<std::string>& assets = scenes.at(load.scene).assets;
+  const std::size_t goal =
+      std::min(assets.size(), load.assetsDone + assets.size() / BACKGROUND_LOAD_STEPS + 1);
+  while (load.assetsDone < goal) devices.Preload(assets[load.assetsDone++]);
+
+  if (goal < assets.size()) {
+    load.progress = SceneLoad::READY * static_cast<float>(goal) / static_cast<float>(assets.size());
+    return;
+  }
+  load.progress = SceneLoad::READY;
+  if (load.allowSceneActivation) pendingScene = load.scene;
+}
+
+void Application::EnterPendingScene() {
+  activeScene = *std::exchange(pendingScene, std::nullopt);
+  scene.Unload();
+  canvas.Clear();
+  backgroundLoad.reset();
+  scene.Build(scenes.at(activeScene).build);
+  if (onSceneLoaded) onSceneLoaded();
+  scene.StartNewObjects();
+}
+
+}  // namespace kelvantor

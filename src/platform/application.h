@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/devices.h"
+#include "platform/draw_list.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/virtual_buttons.h"
+
+namespace kelvantor {
+
+// The game advances in fixed steps, so a slow machine plays slower but never differently.
+inline constexpr int STEPS_PER_SECOND = 30;
+
+struct SceneDefinition {
+  std::function<void()> build;      // creates the scene's objects and widgets
+  std::vector<std::string> assets;  // readied by a background load
+};
+
+// A scene that loads in the background and then waits to be let in.
+struct SceneLoad {
+  static constexpr float READY = 0.9F;
+
+  float progress = 0;  // stops at READY
+  bool allowSceneActivation = false;
+};
+
+// Everything that runs: the scene, the widgets and the store, and the order of one step.
+// There is one at a time, reached through App().
+class Application {
+ public:
+  explicit Application(Devices& devices);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Scenes. A load takes place at the end of the step.
+  void AddScene(const std::string& name, SceneDefinition definition);
+  void LoadScene(const std::string& name) { pendingScene = name; }
+  void ReloadScene() { pendingScene = activeScene; }
+  SceneLoad& LoadSceneAsync(const std::string& name);  // valid until that scene is in
+  std::function<void()> onSceneLoaded;                 // between onCreate and onStart
+
+  // Time. Zero freezes waits, bodies and animators; onFrame and widgets go on.
+  float timeScale = 1;
+  float DeltaTime() const { return timeScale / STEPS_PER_SECOND; }
+
+  // Asks the owner of the devices to stop stepping and call Close.
+  void Quit() { quitting = true; }
+  bool IsQuitting() const { return quitting; }
+
+  // For the owner of the devices.
+  void Step();
+  DrawList Draw();
+  void Pause(bool paused);
+  void Close();
+
+  Devices& devices;
+  Preferences preferences;
+  VirtualButtons buttons;
+  Canvas canvas;
+  Scene scene;
+
+ private:
+  struct BackgroundLoad : SceneLoad {
+    std::string scene;
+    std::size_t assetsDone = 0;
+  };
+
+  void AdvanceBackgroundLoad();
+  void EnterPendingScene();
+
+  std::map<std::string, SceneDefinition> scenes;
+  std::string activeScene;
+  std::optional<std::string> pendingScene;
+  std::optional<BackgroundLoad> backgroundLoad;
+  bool quitting = false;
+};
+
+Application& App();
+
+}  // namespace kelvantor
