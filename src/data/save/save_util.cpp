@@ -1,0 +1,157 @@
+#include "data/save/save_util.h"
+
+#include <utility>
+#include <vector>
+
+#include "data/save/soundness.h"
+#include "data/setting.h"
+#include "platform/storage/json.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/sha256.h"
+
+namespace kelvantor {
+namespace {
+
+constexpr std::string_view SYSTEM_KEY = "SystemData";
+constexpr std::string_view SYSTEM_HASH_KEY = "Hash1";
+constexpr std::string_view CONFIG_KEY = "ConfigData";
+constexpr std::string_view RANKING_KEY = "RankingData";
+constexpr std::string_view PLAYER_KEY = "PlayerData";
+constexpr std::string_view ENEMIES_KEY = "EnemiesData";
+constexpr std::string_view DUNGEON_KEY = "DungeonData";
+constexpr std::string_view FLOOR_KEY = "FloorData";
+constexpr std::string_view RUN_HASH_KEY = "Hash2";
+
+enum class Stored { Sound, Missing, Unreadable };
+
+// Sets `record` to the stored one when that is sound, and otherwise leaves it blank.
+template <class Record, class... Blank>
+Stored Load(const std::string& text, Record& record, Blank... blank) {
+  record = Record(blank...);
+  if (text.empty()) return Stored::Missing;
+  if (Json::Read(text, record) && IsSound(record)) return Stored::Sound;
+  record = Record(blank...);
+  return Stored::Unreadable;
+}
+
+Stored LoadPlayer(const Preferences& store, const SavedRecords& records, PlayerData& player) {
+  const Stored found = Load(store.Get(PLAYER_KEY), player);
+  if (found != Stored::Sound) player = PlayerData(records.systemData, records.dungeonData);
+  return found;
+}
+
+Stored LoadEnemies(const Preferences& store, SavedRecords& records) {
+  return Load(store.Get(ENEMIES_KEY), records.enemiesData);
+}
+
+Stored LoadDungeon(const Preferences& store, SavedRecords& records) {
+  const Stored found = Load(store.Get(DUNGEON_KEY), records.dungeonData);
+  if (found != Stored::Sound) records.dungeonData = DungeonData(0, records.systemData);
+  return found;
+}
+
+Stored LoadFloor(const Preferences& store, SavedRecords& records) {
+  const Stored found = Load(store.Get(FLOOR_KEY), records.floorData);
+  // Keeps Continue on offer, so that the player is told of the lost run instead of missing it.
+  if (found == Stored::Unreadable) records.floorData.floor = 2;
+  return found;
+}
+
+}  // namespace
+
+void SaveUtil::SaveSystemData() {
+  Put(SYSTEM_KEY, Json::Write(records.systemData));
+  Put(SYSTEM_HASH_KEY, GetSystemDataHash());
+}
+
+void SaveUtil::SaveConfigData() { Put(CONFIG_KEY, Json::Write(records.configData)); }
+
+void SaveUtil::SaveRankingData() { Put(RANKING_KEY, Json::Write(records.allRankingData)); }
+
+void SaveUtil::SavePlayerData(const PlayerData& player) { Put(PLAYER_KEY, Json::Write(player)); }
+
+void SaveUtil::SaveEnemiesData(EnemiesData enemies) {
+  std::erase_if(enemies.enemyDataList, [](const EnemyData& enemy) { return enemy.hp <= 0; });
+  Put(ENEMIES_KEY, Json::Write(enemies));
+}
+
+void SaveUtil::SaveDungeonData() { Put(DUNGEON_KEY, Json::Write(records.dungeonData)); }
+
+void SaveUtil::SaveFloorData() { Put(FLOOR_KEY, Json::Write(records.floorData)); }
+
+void SaveUtil::SaveGameData(const PlayerData& player, EnemiesData enemies, bool hashSave) {
+  SaveSystemData();
+  SaveConfigData();
+  SavePlayerData(player);
+  SaveEnemiesData(std::move(enemies));
+  SaveDungeonData();
+  SaveFloorData();
+  if (hashSave) Put(RUN_HASH_KEY, GetDungeonDataHash());
+}
+
+void SaveUtil::SaveToPhysicalMemory() {
+  if (records.dataCheck) store.Flush();
+}
+
+bool SaveUtil::LoadSystemData() {
+  const Stored found = Load(store.Get(SYSTEM_KEY), records.systemData, SystemData::Blank());
+  if (found == Stored::Sound) {
+    records.dataCheck = GetSystemDataHash() == store.Get(SYSTEM_HASH_KEY);
+  } else {
+    records.systemData = SystemData();
+    records.dataCheck = found == Stored::Missing;
+  }
+  return records.dataCheck;
+}
+
+void SaveUtil::LoadConfigData() { Load(store.Get(CONFIG_KEY), records.configData); }
+
+void SaveUtil::LoadRankingData() { Load(store.Get(RANKING_KEY), records.allRankingData); }
+
+PlayerData SaveUtil::LoadPlayerData() const {
+  PlayerData player;
+  LoadPlayer(store, records, player);
+  return player;
+}
+
+void SaveUtil::LoadEnemiesData() { LoadEnemies(store, records); }
+
+void SaveUtil::LoadDungeonData() { LoadDungeon(store, records); }
+
+void SaveUtil::LoadFloorData() { LoadFloor(store, records); }
+
+bool SaveUtil::LoadGameData(PlayerData& player) {
+  // The dungeon comes first: a default player pays its tolls.
+  bool sound = LoadDungeon(store, records) == Stored::Sound;
+  sound &= LoadFloor(store, records) == Stored::Sound;
+  sound &= LoadEnemies(store, records) == Stored::Sound;
+  sound &= LoadPlayer(store, records, player) == Stored::Sound;
+  return sound && IsOneRun(records, player) && GetDungeonDataHash() == store.Get(RUN_HASH_KEY);
+}
+
+void SaveUtil::DeleteGameData() {
+  for (std::string_view key : {PLAYER_KEY, ENEMIES_KEY, DUNGEON_KEY, FLOOR_KEY}) Delete(key);
+}
+
+void SaveUtil::DeleteGDungeonHash() { Delete(RUN_HASH_KEY); }
+
+std::string SaveUtil::GetSystemDataHash() const {
+  return Sha256({store.Get(SYSTEM_KEY), Setting::HS});
+}
+
+std::string SaveUtil::GetDungeonDataHash() const {
+  return Sha256({store.Get(PLAYER_KEY), store.Get(ENEMIES_KEY), store.Get(DUNGEON_KEY),
+                 store.Get(FLOOR_KEY), Setting::HS});
+}
+
+std::string SaveUtil::GetHashString(std::string_view text) { return Sha256({text}); }
+
+void SaveUtil::Put(std::string_view key, std::string text) {
+  if (records.dataCheck) store.Set(key, std::move(text));
+}
+
+void SaveUtil::Delete(std::string_view key) {
+  if (records.dataCheck) store.Delete(key);
+}
+
+}  // namespace kelvantor

@@ -1,0 +1,225 @@
+#include "data/save/soundness.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
+#include "data/setting.h"
+
+namespace kelvantor {
+namespace {
+
+struct Bounds {
+  bool operator()(int value) const { return value >= low && value <= high; }
+  bool Hold(const auto& values) const { return std::ranges::all_of(values, *this); }
+  bool Hold(std::initializer_list<int> values) const { return std::ranges::all_of(values, *this); }
+
+  int low;
+  int high;
+};
+
+constexpr Bounds Below(int count) { return {0, count - 1}; }
+
+constexpr Bounds TALLY = {0, 10'000'000};  // small enough to sum over every monster
+constexpr Bounds HIT_POINTS = {-1'000'000, 1'000'000};
+constexpr Bounds AMOUNT = {0, 9999};
+constexpr Bounds COUNTER = {-9999, 9999};  // what the rules count up, down and past zero
+constexpr Bounds RESISTANCE = {-1'000'000, 1'000'000};
+constexpr Bounds PERCENT = {0, 100};
+constexpr Bounds STATISTIC = {0, 99};
+constexpr Bounds RITUAL = {0, 9};  // ten would take all of the player's HP
+constexpr Bounds FLOOR = {1, 10};
+constexpr Bounds MAP_SIDE = {3, 100};
+constexpr Bounds COORDINATE = {-MAP_SIDE.high, MAP_SIDE.high};
+constexpr Bounds FACING = {-1, 1};
+constexpr Bounds MONSTER = Below(ENUM_SIZE<Monster>);
+constexpr Bounds ELITE = {NO_ELITE, ENUM_SIZE<Elite> - 1};
+
+using std::ranges::all_of;
+
+bool IsSoundItem(const ItemData& item) {
+  const ItemSetting* row = Setting::FindItemRow(item.type, item.id);
+  return row != nullptr && row->type == item.type &&
+         item.basis.has_value() == row->basis.has_value() &&
+         item.bonus.has_value() == row->bonus.has_value() &&
+         item.bonus2.has_value() == row->bonus2.has_value() &&
+         COUNTER.Hold({item.price, item.value, item.status, item.num}) &&
+         AMOUNT.Hold(item.Basis()) && STATISTIC.Hold(item.Bonus()) && AMOUNT.Hold(item.Bonus2());
+}
+
+// Items and equipment, as the item box and the player's list hold them.
+bool AreBelongings(const std::vector<ItemData>& items) {
+  return all_of(items, [](const ItemData& item) {
+    return item.type >= ITEM_TYPE::Potion && item.type <= ITEM_TYPE::Ring &&
+           !item.IsPlaceholder() && IsSoundItem(item);
+  });
+}
+
+bool AreAll(const std::vector<ItemData>& items, ITEM_TYPE type, Bounds ids) {
+  return all_of(items, [&](const ItemData& item) {
+    return item.type == type && ids(item.id) && IsSoundItem(item);
+  });
+}
+
+// The abilities of a run, which include the forced-status arts.
+bool HasSoundAbilities(const auto& record) {
+  return AreAll(record.skillList, ITEM_TYPE::Skill, {PLACEHOLDER_ID, ENUM_SIZE<Skill> - 1}) &&
+         AreAll(record.artsList, ITEM_TYPE::Arts, {PLACEHOLDER_ID, ENUM_SIZE<Arts> - 1}) &&
+         AreAll(record.magicList, ITEM_TYPE::Magic, {PLACEHOLDER_ID, ENUM_SIZE<Magic> - 1});
+}
+
+bool AreMemoirAbilities(const std::vector<ItemData>& own, const std::vector<ItemData>& slots,
+                        ITEM_TYPE type) {
+  const int rows = static_cast<int>(Setting::ItemTable(type).size());
+  return AreAll(own, type, Below(rows)) && AreAll(slots, type, {PLACEHOLDER_ID, rows - 1});
+}
+
+bool IsDrawn(const MemoirData& memoir) {
+  return Below(Setting::JOB_NUM)(memoir.job) && Below(Setting::RANK_NUM)(memoir.rank);
+}
+
+bool IsSoundMemoir(const MemoirData& memoir) {
+  const bool unique = memoir.job == -1 && memoir.rank == -1;
+  return (unique || IsDrawn(memoir)) && TALLY(memoir.uid) && STATISTIC.Hold(memoir.status) &&
+         AreMemoirAbilities(memoir.skillList, memoir.exSkillList, ITEM_TYPE::Skill) &&
+         AreMemoirAbilities(memoir.artsList, memoir.exArtsList, ITEM_TYPE::Arts) &&
+         AreMemoirAbilities(memoir.magicList, memoir.exMagicList, ITEM_TYPE::Magic);
+}
+
+bool IsSoundCharacter(const CharacterData& character) {
+  return HIT_POINTS.Hold({character.maxHp, character.hp}) && AMOUNT.Hold(character.offense) &&
+         PERCENT.Hold(character.deffense) && AMOUNT.Hold(character.maxResist) &&
+         RESISTANCE.Hold(character.resist) && AMOUNT.Hold(character.offenseStatus) &&
+         AMOUNT.Hold(character.deffenseStatus) &&
+         all_of(character.badstatus, AMOUNT, &TmpStatus::turn) &&
+         COORDINATE.Hold({character.x, character.y}) &&
+         FACING.Hold({character.directionX, character.directionY});
+}
+
+bool IsSoundEnemy(const EnemyData& enemy) {
+  return IsSoundCharacter(enemy) && MONSTER(enemy.id) && ELITE(enemy.eliteNum) &&
+         IsIndexOf<MONSTER_TYPE>(Index(enemy.type)) && enemy.hp > 0 && enemy.maxHp > 0 &&
+         enemy.speed >= 0 && enemy.speed <= 2 && HIT_POINTS(enemy.stopDamage) &&
+         AreAll(enemy.specialList, ITEM_TYPE::Special, Below(ENUM_SIZE<Special>));
+}
+
+bool HasShape(const Grid<int>& grid, int width, int height) {
+  return grid.IsWellFormed() && grid.Width() == width && grid.Height() == height;
+}
+
+int RoomCells(const Grid<int>& map) {
+  return static_cast<int>(std::ranges::count_if(map, [](int code) { return code < 0; }));
+}
+
+bool IsSoundProgress(const ScoreData& run) {
+  return FLOOR(run.floor) && run.floor <= std::ssize(run.turn) && TALLY.Hold(run.turn);
+}
+
+bool IsSoundResult(const ScoreData& run) {
+  return IsSoundProgress(run) && IsSound(run.dungeonData) &&
+         std::ssize(run.turn) == run.dungeonData.lastFloor && TALLY(run.score) &&
+         STATISTIC.Hold(run.status) && COUNTER.Hold({run.maxLp, run.lp, run.maxMp}) &&
+         HIT_POINTS(run.maxHp) && AreBelongings(run.itemList) && HasSoundAbilities(run);
+}
+
+bool HasSoundTallies(const SystemData& system) {
+  return TALLY.Hold({system.bloodStone, system.dungeonCreate, system.memoirsGet, system.sneakGet,
+                     system.witchUse, system.createDollGive, system.sneakDollGive,
+                     system.toBloodBook, system.useBloodBook, system.maxDamage, system.defeatedByNP,
+                     system.memoirSequence}) &&
+         TALLY.Hold(system.attackDungeon) && TALLY.Hold(system.clearDungeon) &&
+         TALLY.Hold(system.arrivalFloor) && TALLY.Hold(system.totalFloor) &&
+         TALLY.Hold(system.defeatedEnemies) && TALLY.Hold(system.defeatedElites) &&
+         TALLY.Hold(system.badStatusCount) && TALLY.Hold(system.exMemoirsGet) &&
+         AMOUNT.Hold(system.skillBooks) && AMOUNT.Hold(system.artsBooks) &&
+         AMOUNT.Hold(system.magicBooks);
+}
+
+bool HasSoundAltar(const SystemData& system) {
+  for (int slot = 0; slot < Setting::ALTAR_SLOT_NUM; ++slot) {
+    const std::optional<DungeonData>& grave = system.exdDungeons.at(slot);
+    if (grave && !(IsSound(*grave) && grave->isRitualDungeon && grave->id == slot)) return false;
+  }
+  return all_of(system.relicList, [](const RelicData& rank) { return AMOUNT.Hold(rank.relics); }) &&
+         Below(Setting::RELIC_RANK_NUM)(system.lastUseRelicRank) &&
+         Below(Setting::JOB_NUM)(system.lastUseRelicJob) && AMOUNT.Hold(system.offerings) &&
+         RITUAL.Hold(system.lastUseOfferings);
+}
+
+}  // namespace
+
+bool IsSound(const SystemData& system) {
+  return Bounds{0, Setting::STORY_DUNGEON_NUM}(system.progressStory) && system.bonusDate >= 0 &&
+         HasSoundTallies(system) && HasSoundAltar(system) && !system.memoirs.empty() &&
+         all_of(system.memoirs, IsSoundMemoir) &&
+         std::ssize(system.usedNameList) <= Setting::USED_NAME_REUSE &&
+         AreBelongings(system.itemBox) &&
+         all_of(system.medalList, [](Medal medal) { return IsIndexOf<Medal>(Index(medal)); }) &&
+         (!system.curScore || IsSoundProgress(*system.curScore)) &&
+         all_of(system.dungeonLog, IsSoundResult);
+}
+
+bool IsSound(const ConfigData& config) {
+  const auto isVolume = [](float volume) { return volume >= 0 && volume <= 1; };
+  return isVolume(config.bgmVolume) && isVolume(config.seVolume);
+}
+
+bool IsSound(const AllRankingData& rankings) {
+  return all_of(rankings.allRanking,
+                [](const RankingData& dungeon) { return all_of(dungeon.ranking, IsSoundResult); });
+}
+
+bool IsSound(const PlayerData& player) {
+  return IsSoundCharacter(player) && IsSoundMemoir(player.memoir) && player.maxLp > 0 &&
+         COUNTER.Hold({player.maxLp, player.lp, player.maxMp, player.mp, player.sneak, player.stop,
+                       player.step, player.peace, player.useResist, player.potion}) &&
+         AMOUNT.Hold({player.itemSelect, player.artsSelect, player.magicSelect}) &&
+         TALLY(player.uidSequence) && AreBelongings(player.itemList) && HasSoundAbilities(player) &&
+         player.currentSword.type == ITEM_TYPE::Sword && IsSoundItem(player.currentSword) &&
+         player.currentShield.type == ITEM_TYPE::Shield && IsSoundItem(player.currentShield);
+}
+
+bool IsSound(const EnemiesData& enemies) { return all_of(enemies.enemyDataList, IsSoundEnemy); }
+
+bool IsSound(const DungeonData& dungeon) {
+  const bool ritual = dungeon.isRitualDungeon;
+  if (dungeon.memoir && !IsSoundMemoir(*dungeon.memoir)) return false;
+  if (ritual && !(dungeon.memoir && IsDrawn(*dungeon.memoir))) return false;
+  return Below(ritual ? Setting::ALTAR_SLOT_NUM : Setting::STORY_DUNGEON_NUM)(dungeon.id) &&
+         Below(Setting::RANK_NUM)(dungeon.rank) && FLOOR(dungeon.lastFloor) &&
+         TALLY.Hold({dungeon.arraivalFloor, dungeon.attackNum}) &&
+         RITUAL.Hold(dungeon.addRituals) && dungeon.EnemyKind() > 0 &&
+         HasShape(dungeon.enemyMap, dungeon.lastFloor, dungeon.EnemyKind()) &&
+         HasShape(dungeon.eliteMap, dungeon.lastFloor, dungeon.EnemyNum()) &&
+         MONSTER.Hold(dungeon.enemyMap) && ELITE.Hold(dungeon.eliteMap);
+}
+
+bool IsSound(const FloorData& floor) {
+  const Grid<int>& map = floor.mapData;
+  if (!FLOOR(floor.floor) || !TALLY.Hold({floor.turn, floor.defeated})) return false;
+  if (HasShape(map, 0, 0)) return floor.newFloor;
+  return map.IsWellFormed() && MAP_SIDE.Hold({map.Width(), map.Height()}) &&
+         Bounds{-MAP_SIDE.high, FloorData::WALL}.Hold(map) && RoomCells(map) > 0;
+}
+
+bool IsOneRun(const SavedRecords& records, const PlayerData& player) {
+  const FloorData& floor = records.floorData;
+  if (!floor.CanContinue()) return true;
+
+  const DungeonData& dungeon = records.dungeonData;
+  const SystemData& system = records.systemData;
+  if (floor.floor > dungeon.lastFloor) return false;
+  if (!system.curScore || std::ssize(system.curScore->turn) != dungeon.lastFloor) return false;
+  if (floor.newFloor) return true;
+
+  const std::vector<EnemyData>& enemies = records.enemiesData.enemyDataList;
+  const auto onMap = [&](const CharacterData& character) {
+    return floor.mapData.Contains(character.x, character.y);
+  };
+  // A save made while the floor's card shows has yet to find the player a free cell.
+  const bool playerFits =
+      player.newFloor ? RoomCells(floor.mapData) > std::ssize(enemies) : onMap(player);
+  return playerFits && all_of(enemies, onMap);
+}
+
+}  // namespace kelvantor
