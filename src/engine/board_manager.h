@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "data/grid.h"
+#include "data/monster_ids.h"
+#include "data/records/enemy_data.h"
+#include "engine/cell.h"
+#include "platform/scene/scene_object.h"
+
+namespace kelvantor {
+
+class Enemy;
+
+// What the board is made of.
+struct BoardTemplates {
+  int mapWidth = 0;
+  int mapHeight = 0;
+  ObjectTemplate<> floorTiles;
+  ObjectTemplate<> outerWallTiles;
+  ObjectTemplate<> borderWallTiles;  // a wall whose face can be seen
+  ObjectTemplate<> extraTiles;       // what a monster throws
+  ObjectTemplate<> minimapTile;
+  std::function<Enemy&(Monster kind, Vec2 position)> enemyTiles;
+  Color outOfFovColor;
+  Color highLightInRange;
+  Color highLightOutOfRange;
+  Color minimapColorFloor;
+  Color minimapColorPlayer;
+  Color minimapColorEnemy;
+};
+
+// Builds the floor's objects after every scene load, and shows what the player can see of them.
+class BoardManager : public BoardTemplates {
+ public:
+  explicit BoardManager(BoardTemplates templates) : BoardTemplates(std::move(templates)) {}
+
+  // Fills the floor and monster records with a new floor; makes no objects.
+  void PlanNewFloor() const;
+  // Makes the objects of the floor in the records, planning it first if it is new.
+  void SetupScene();
+  // A new monster. It joins the turn list when it starts, in the next step.
+  Enemy& EnemyAppearance(Monster kind, std::optional<Elite> elite, Cell cell) const;
+
+  void UpdateFov();
+  void HideAllEnemies() const;
+  void UpdateMinimap(int mapColor);
+  // Suits the minimap's camera to the screen's shape.
+  void PlaceMinimapCamera() const;
+
+ private:
+  void MakeMap() const;
+  EnemiesData LayoutEnemyAtRandom() const;
+  void BoardSetup();
+  void EnemySetup() const;
+  Enemy& Spawn(EnemyData data) const;
+  void MinimapSetup();
+  void HighlightFacingLine();
+
+  Grid<Sprite*> mapFloorRenderers;
+  Grid<Sprite*> minimapRenderers;
+};
+
+}  // namespace kelvantor

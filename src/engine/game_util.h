@@ -1,0 +1,121 @@
+#pragma once
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records/enemy_data.h"
+#include "data/records/item_data.h"
+#include "data/records/memoir_data.h"
+#include "engine/cell.h"
+#include "platform/random.h"
+
+namespace kelvantor {
+
+class Enemy;
+class MovingObject;
+class Player;
+class Text;
+class Widget;
+struct DungeonData;
+
+// Which statuses took hold.
+using BadStatusFlags = EnumArray<BADSTATUS, bool>;
+
+// One side of a blow. `bonus` and `power` are percentages.
+struct DamageSide {
+  AttrArray values;
+  AttrArray bonus;
+  int power = 0;
+};
+
+// The rules that the player, the monsters and the hub share. The bodies are in rules/.
+class GameUtil {
+ public:
+  static constexpr int NO_LIMIT = -1;
+
+  // Who stands where, and who may step where: geometry.cpp. Only the living count as standing on a
+  // cell, but a dead monster blocks steps for as long as it is listed.
+  static bool IsAround(Cell a, Cell b, int around);
+  static bool IsAround(const MovingObject& a, const MovingObject& b, int around);
+  static int CountCharacter(Cell cell);
+  static Enemy* GetEnemy(Cell cell);
+  static std::vector<Enemy*> GetAroundEnemies(const MovingObject& center, int around);
+  static bool CanPassThrough(const MovingObject& mo, Cell step);
+  static bool CanPassThroughWoP(const MovingObject& mo, Cell step);  // ignores the player
+  static bool CanPassThroughWoC(const MovingObject& mo, Cell step);  // ignores all characters
+  static bool IsOutOfMap(Cell cell);
+  static bool IsInWall(Cell cell);
+  static bool IsInRoom(Cell cell);
+  static bool IsInPath(Cell cell);
+  static int GetRoomNum(Cell cell);
+  static int GetRoomNumWithAround(Cell cell);
+
+  // Random cells, warps and shoves: warps.cpp.
+  static std::optional<Cell> RandomPositionInAnyRoom(int retryLimit);
+  static std::optional<Cell> RandomCharacterPositionInAnyRoom(int retryLimit);
+  static void Warp(MovingObject& mo, bool inDisplayOK);
+  static void WarpTo(MovingObject& mo, Cell cell);
+  static void ForceMoveTo(MovingObject& mo, Cell cell);
+  static int GetMoveThroughNum(const MovingObject& mo, int rejectNum, Cell step);
+
+  // Damage, never below 1: damage.cpp.
+  static int CalcDamage(const DamageSide& offense, const DamageSide& deffense);
+  static int CalcDamage(Player& player, const Enemy& enemy, const AttrArray& offense,
+                        bool swordEnable = true);
+  static int CalcDamage(const Enemy& enemy, const Player& player, const AttrArray& offense);
+  static int CalcDamage(const Enemy& attacker, const Enemy& target, const AttrArray& offense);
+
+  // Bad statuses: bad_status.cpp.
+  static BadStatusFlags ChangeStatus(CharacterData& target, const BadStatusArray& changeStatus,
+                                     const BadStatusArray& addTurn);
+  static BadStatusFlags ChangeStatus(Player& player, const BadStatusArray& changeStatus,
+                                     bool shieldEnable);
+  static BadStatusFlags ChangeStatus(Enemy& enemy, const BadStatusArray& changeStatus);
+  static BadStatusFlags RandomStatus(Player& player, int value, bool shieldEnable);
+  static BadStatusFlags RandomStatus(Enemy& enemy, int value);
+  // The player's skill of the same name.
+  static Skill SkillOf(BADSTATUS status) { return Offset(Skill::Poison, Index(status)); }
+
+  // Texts: item_text.cpp, memoir_text.cpp, monster_text.cpp.
+  static std::string GetItemDetailText(const ItemData& itemData, const MemoirData& memoir,
+                                       const StatusArray& equipStatus, bool dungeon);
+  static std::string GetItemDetailText(const ItemSetting& itemSetting, const MemoirData& memoir,
+                                       const StatusArray& equipStatus);
+  static bool CanEquip(const ItemSetting& itemSetting, const StatusArray& equipStatus);
+  static std::string GetMemoirsDetail(const MemoirData& memoirData, bool ringOn);
+  static std::string_view GetEnemyMoveSpeed(const EnemyData& enemyData);
+  static std::string_view GetEnemyPersonality(const EnemyData& enemyData);
+  static std::string GetArraivalDungeonEnemies(int floor, const DungeonData& dungeonData);
+
+  // The medal queue: medals.cpp.
+  static bool HaveMedal(Medal medal);
+  static void AddMedal(Medal medal);
+  static void GetMedals(Widget& dialog, Text& message);
+  static bool UniqueAlreadyGet(int uniqueId);
+
+  // The on-screen buttons: buttons.cpp.
+  static bool GetButtonDownAndClear(std::string_view button);
+  static bool ControllAreaButtonDown();
+
+  // Small helpers.
+  static bool TrueOrFalse(int truePer) { return Random::Chance(truePer); }
+  static int Total(const auto& nums) { return std::accumulate(nums.begin(), nums.end(), 0); }
+  static int CountTrue(const auto& flags) { return CountNotZero(flags); }
+  static int CountNotZero(const auto& nums) {
+    return static_cast<int>(std::ranges::count_if(nums, [](int num) { return num != 0; }));
+  }
+  static bool ItemValid(const ItemData& itemData) { return itemData.type != ITEM_TYPE::None; }
+  static bool ItemInList(ITEM_TYPE type, int id, const std::vector<ItemData>& itemList) {
+    return std::ranges::any_of(
+        itemList, [=](const ItemData& item) { return item.type == type && item.id == id; });
+  }
+};
+
+// Wraps a text in a colour tag: Colored("red", name).
+std::string Colored(std::string_view color, std::string_view text);
+
+}  // namespace kelvantor
