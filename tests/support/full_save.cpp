@@ -1,64 +1,12 @@
 #include "support/full_save.h"
 
 #include "data/save/save_util.h"
-#include "platform/random.h"
-#include "platform/strings.h"
+#include "support/late_save.h"
 
 namespace kelvantor {
 namespace {
 
 constexpr int MAP_SIDE = 13;
-constexpr TribeArray RITUALS = {2, 2, 2, 2, 1, 1};
-
-void FillProgress(SystemData& system) {
-  system.progressStory = Setting::STORY_DUNGEON_NUM;
-  system.medalFound.fill(true);
-  system.eliteFound.fill(true);
-  system.defeatedEnemies.fill(25);
-  system.offerings.fill(40);
-  for (RelicData& rank : system.relicList) rank.relics.fill(12);
-  for (int job = 0; job < Setting::JOB_NUM; ++job) {
-    const DungeonData grave(job, Setting::RELIC_RANK_NUM - 1, job, RITUALS, system);
-    system.AddMemoir(grave.memoir.value());
-    system.exdDungeons.at(job) = grave;
-  }
-
-  MemoirData witch(MemoirData::WITCH);
-  witch.exSkillList = {ItemData(Skill::Guard), ItemData(Skill::Stone), ItemData(Skill::Expert)};
-  witch.exArtsList = {ItemData(Arts::Three), ItemData(Arts::Dance)};
-  for (int id = 0; ItemData & slot : witch.exMagicList) slot = ItemData(ITEM_TYPE::Magic, id++);
-  system.selectedMemoirUid = witch.uid;
-  system.AddMemoir(witch);
-  for (int id = 0; std::ssize(system.itemBox) < witch.ItemBoxSize(); ++id) {
-    system.itemBox.emplace_back(ITEM_TYPE::Wand, id);
-  }
-}
-
-PlayerData SeasonedPlayer(const SystemData& system, const DungeonData& dungeon) {
-  PlayerData player(system, dungeon);
-  for (int line = 0; line < Setting::MESSAGE_MAX; ++line) {
-    player.messages.push_back(Cat("スライムに", 100 + line, "のダメージを与えた"));
-  }
-  return player;
-}
-
-void FillResults(SavedRecords& records) {
-  SystemData& system = records.systemData;
-  for (int id = 0; id < Setting::STORY_DUNGEON_NUM; ++id) {
-    const PlayerData player = SeasonedPlayer(system, DungeonData(id, system));
-    for (int run = 0; run < Setting::RANKING_SAVE_NUM; ++run) {
-      ++system.attackDungeon.at(id);
-      const DungeonData dungeon(id, system);
-      ScoreData result(dungeon);
-      FloorData floor;
-      floor.floor = dungeon.lastFloor;
-      floor.turn = Random::Range(5, 100);
-      result.FinalizeScore(Random::Chance(50), floor, dungeon, player);
-      system.AddDungeonLog(result);
-      records.allRankingData.allRanking.at(id).Add(result);
-    }
-  }
-}
 
 void StartFloor(SavedRecords& records) {
   const DungeonData& dungeon = records.dungeonData;
@@ -80,8 +28,8 @@ void StartFloor(SavedRecords& records) {
 }  // namespace
 
 FullSave::FullSave() {
-  FillProgress(records.systemData);
-  FillResults(records);
+  FillLateProgress(records.systemData);
+  FillLateResults(records);
   records.dungeonData = DungeonData(Setting::STORY_DUNGEON_NUM - 1, records.systemData);
   StartFloor(records);
   player = SeasonedPlayer(records.systemData, records.dungeonData);
