@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/hub_widgets.h"
+#include "engine/sound_manager.h"
+#include "hub/panels.h"
+#include "platform/devices.h"
+#include "platform/scene/scene_object.h"
+
+namespace kelvantor {
+
+// The hub: everything outside a dungeon. It holds only widgets and the state of what is on screen;
+// all progress is in the game manager's records. Its public operations are bound to buttons.
+class Title : public SceneObject {
+ public:
+  // The chapters that are not part of the story proper.
+  static constexpr int BONUS_CHAPTER = 9;
+  static constexpr int CREDITS_CHAPTER = 10;
+  static constexpr int UPDATE_NOTES_CHAPTER = 11;
+
+  // The launch and the main menu: title.cpp.
+  void onCreate() override;
+  void onStart() override;
+  void DisplayMain();
+  static void QuitGame();
+
+  // The dialog: dialog.cpp.
+  void Attention(std::string_view message, SE se);
+  void Refuse(std::string_view message) { Attention(message, SE::Miss); }
+  // OK closes the dialog and then runs `commit`, once; that may open the dialog again.
+  // `commit` holds what was asked by value, so that nothing changed meanwhile can alter it.
+  void Ask(TITLE_CONFIRM mode, std::string_view question, std::function<void()> commit);
+  void ConfirmOK();
+  void ConfirmCancel();
+
+  // Into a run: run_start.cpp.
+  void NewGame(bool story);
+  void LoadGame();
+
+  // The story dungeons: story_dungeons.cpp.
+  void DisplayDungeon();
+  void DisplayDungeonDetail(int num);
+  void DungeonStart();
+
+  // The ritual altar: altar.cpp.
+  void DisplayExDungeon();
+  void ExDungeonSelect(int num);
+  void ExDungeonRelicRankChange(int num);
+  void ExDungeonCreate();
+  void ExDungeonStart();
+  void ExDungeonSneak();
+  void ExDungeonRemove();
+
+  // The doll house: doll_house.cpp.
+  void DisplayDollHouse();
+  void DisplayDollTalk(TITLE_TALK partner);
+  void DollTalk(TITLE_TALK partner);
+  void DollGetStone();
+  void DollExchangeStone();
+
+  // The information menu and the story reader: story.cpp. The record page: record.cpp.
+  void DisplayInformation();
+  void DisplayStory();
+  void DisplayStoryDetail(int story);
+  void StoryDetailNext();
+  void DisplayRecord();
+
+  // The dictionary: dictionary.cpp.
+  void DisplayDictionarySelect();
+  void DisplayDictionary(TITLE_DICCTIONARY kind);
+  void DictionaryDetail(int num);
+  void DictionaryNext();
+  void DictionaryPrevious();
+  void DictionaryReturn();
+
+  HubWidgets hub;
+  Widget* loading = nullptr;
+  Text* versionText = nullptr;
+  std::vector<Widget*> screens;  // all that lie over the main menu
+  DungeonPanel dungeonPanel;
+  AltarPanel altarPanel;
+  DollHousePanel dollHousePanel;
+  InformationPanel informationPanel;
+  DictionaryPanel dictionaryPanel;
+
+ private:
+  // Shows one screen and hides the rest.
+  void Show(Widget* screen);
+
+  Routine ShowLaunchScreen();
+  bool ShowUpdateMessage();  // false when this version has been announced already
+
+  void OpenDialog(TITLE_CONFIRM mode, std::string_view message);
+  bool GetMedals();  // false when none waits
+  void TakeMedal();
+
+  void EnterDungeon(bool story, int lpDecrease);
+  void BeginRun(bool story, int number);
+  void StartGame();
+
+  void ShowCreationForm();
+  void DisplayExDungeonDetail();
+  void SneakSteal(int slot);
+
+  void ShowWitch();
+  void PlayVideo();
+  void HandleShowResult(ShowResult result);
+  void ExchangeStones(int kind, int count);
+  static int GetBonusDate();
+  static bool IsBonusDue();
+
+  void ShowStoryPage();
+  void GiveDailyBonus();
+
+  int dungeon = 0;   // the chosen story dungeon or altar slot
+  int talking = 0;   // the next line of the talk
+  int selected = 0;  // the entry on a detail page
+  TITLE_DICCTIONARY dictionaryMode = TITLE_DICCTIONARY::Potion;
+
+  std::function<void()> asked;  // what OK commits
+  bool videoPlaying = false;
+  bool starting = false;  // a run has begun; the scene is about to reload
+};
+
+}  // namespace kelvantor
