@@ -55,12 +55,10 @@ void LoadFullSave(benchmark::State& state) {
   }
 }
 
+// As at the end of a run: over the save before it.
 void WriteFullSave(benchmark::State& state) {
-  FullSave& full = Shared().full;
-  for ([[maybe_unused]] auto iteration : state) {
-    Preferences store;
-    full.WriteTo(store);
-  }
+  auto& [full, store] = Shared();
+  for ([[maybe_unused]] auto iteration : state) full.WriteTo(store);
 }
 
 void PauseSave(benchmark::State& state) {

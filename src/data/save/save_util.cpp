@@ -1,5 +1,6 @@
 #include "data/save/save_util.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -59,25 +60,32 @@ Stored LoadFloor(const Preferences& store, SavedRecords& records) {
 
 }  // namespace
 
+template <class Record>
+void SaveUtil::PutRecord(std::string_view key, const Record& record) {
+  // A record grows by little between two saves: one run's result at most.
+  constexpr std::size_t ROOM_TO_GROW = 65'536;
+  Put(key, Json::Write(record, store.Get(key).size() + ROOM_TO_GROW));
+}
+
 void SaveUtil::SaveSystemData() {
-  Put(SYSTEM_KEY, Json::Write(records.systemData));
+  PutRecord(SYSTEM_KEY, records.systemData);
   Put(SYSTEM_HASH_KEY, GetSystemDataHash());
 }
 
-void SaveUtil::SaveConfigData() { Put(CONFIG_KEY, Json::Write(records.configData)); }
+void SaveUtil::SaveConfigData() { PutRecord(CONFIG_KEY, records.configData); }
 
-void SaveUtil::SaveRankingData() { Put(RANKING_KEY, Json::Write(records.allRankingData)); }
+void SaveUtil::SaveRankingData() { PutRecord(RANKING_KEY, records.allRankingData); }
 
-void SaveUtil::SavePlayerData(const PlayerData& player) { Put(PLAYER_KEY, Json::Write(player)); }
+void SaveUtil::SavePlayerData(const PlayerData& player) { PutRecord(PLAYER_KEY, player); }
 
 void SaveUtil::SaveEnemiesData(EnemiesData enemies) {
   std::erase_if(enemies.enemyDataList, [](const EnemyData& enemy) { return enemy.hp <= 0; });
-  Put(ENEMIES_KEY, Json::Write(enemies));
+  PutRecord(ENEMIES_KEY, enemies);
 }
 
-void SaveUtil::SaveDungeonData() { Put(DUNGEON_KEY, Json::Write(records.dungeonData)); }
+void SaveUtil::SaveDungeonData() { PutRecord(DUNGEON_KEY, records.dungeonData); }
 
-void SaveUtil::SaveFloorData() { Put(FLOOR_KEY, Json::Write(records.floorData)); }
+void SaveUtil::SaveFloorData() { PutRecord(FLOOR_KEY, records.floorData); }
 
 void SaveUtil::SaveGameData(const PlayerData& player, EnemiesData enemies, bool hashSave) {
   SaveSystemData();

@@ -59,6 +59,8 @@ class SaveUtil {
   static std::string GetHashString(std::string_view text);
 
  private:
+  template <class Record>
+  void PutRecord(std::string_view key, const Record& record);
   void Put(std::string_view key, std::string text);
   void Delete(std::string_view key);
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "platform/date_time.h"
@@ -36,10 +36,18 @@ concept Resizable = requires(T sequence) {
   sequence.resize(0);
 };
 
-class Writer : private rapidjson::Writer<rapidjson::StringBuffer> {
+// Lets RapidJSON write straight into the text that is handed back, which can be megabytes long.
+struct TextStream {
+  using Ch = char;
+  void Put(char c) { text += c; }
+  void Flush() {}
+
+  std::string text;
+};
+
+class Writer : private rapidjson::Writer<TextStream> {
  public:
-  explicit Writer(rapidjson::StringBuffer& buffer)
-      : rapidjson::Writer<rapidjson::StringBuffer>(buffer) {}
+  explicit Writer(TextStream& stream) : rapidjson::Writer<TextStream>(stream) {}
 
   // Keys are identifiers, so they need no escaping.
   template <class T>
@@ -88,10 +96,9 @@ class Writer : private rapidjson::Writer<rapidjson::StringBuffer> {
 
   void PutVerbatim(std::string_view text) {
     Prefix(rapidjson::kStringType);
-    char* out = os_->Push(text.size() + 2);
-    out[0] = '"';
-    std::memcpy(out + 1, text.data(), text.size());
-    out[text.size() + 1] = '"';
+    os_->Put('"');
+    os_->text += text;
+    os_->Put('"');
   }
 };
 
@@ -189,11 +196,13 @@ bool Take(const rapidjson::Value& json, T& value) {
 
 }  // namespace detail
 
+// A text that stays within `expectedSize` bytes is written without ever being moved.
 template <class Record>
-std::string Write(const Record& record) {
-  rapidjson::StringBuffer buffer;
-  detail::Writer(buffer).Put(record);
-  return {buffer.GetString(), buffer.GetSize()};
+std::string Write(const Record& record, std::size_t expectedSize = 0) {
+  detail::TextStream stream;
+  stream.text.reserve(expectedSize);
+  detail::Writer(stream).Put(record);
+  return std::move(stream.text);
 }
 
 // Fills `record` from the members found; unknown members are ignored, and an unusable DateTime

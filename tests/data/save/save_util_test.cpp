@@ -1,0 +1,287 @@
+#include "data/save/save_util.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/random.h"
+#include "platform/storage/preferences.h"
+#include "platform/strings.h"
+#include "support/full_save.h"
+
+namespace kelvantor {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::array RUN_KEYS = {"PlayerData", "EnemiesData", "DungeonData", "FloorData"};
+
+// A game on the first floor of the first dungeon, and the next launch that reads its save.
+class Saving : public testing::Test {
+ protected:
+  struct Game : SavedRecords {
+    EnemyData& Enemy() { return enemiesData.enemyDataList.at(0); }
+    PlayerData player;
+  };
+  using Damage = std::function<void(Game&)>;
+
+  static Game MidRun() {
+    Game game;
+    game.dungeonData = DungeonData(0, game.systemData);
+    game.floorData.mapData = Grid<int>(4, 3, FloorData::WALL);
+    game.floorData.mapData.at(1, 1) = game.floorData.mapData.at(2, 1) = FloorData::FIRST_ROOM;
+    game.floorData.newFloor = false;
+    game.systemData.curScore = ScoreData(game.dungeonData);
+    game.systemData.exdDungeons.at(2) = DungeonData(2, 1, 0, {}, game.systemData);
+    game.enemiesData.enemyDataList.emplace_back(Monster::Lamia);
+    game.player = PlayerData(game.systemData, game.dungeonData);
+    game.player.newFloor = false;
+    return game;
+  }
+
+  void Save(bool hashSave = true) {
+    SaveUtil(store, played).SaveGameData(played.player, played.enemiesData, hashSave);
+  }
+  void SaveDamaged(const Damage& damage) {
+    played = MidRun();
+    damage(played);
+    Save();
+  }
+  bool Continue() { return next.LoadSystemData() && next.LoadGameData(loaded.player); }
+
+  void Edit(std::string_view key, std::string_view from, std::string_view to) {
+    std::string text = store.Get(key);
+    store.Set(key, text.replace(text.find(from), from.size(), to));
+  }
+  // Makes the hashes match, so that only the checks on the content can refuse it.
+  void Sign() {
+    store.Set("Hash1", next.GetSystemDataHash());
+    store.Set("Hash2", next.GetDungeonDataHash());
+  }
+  std::vector<std::string> Contents() const {
+    std::vector<std::string> texts;
+    for (auto key : {"SystemData", "Hash1", "ConfigData", "RankingData", "Hash2"})
+      texts.push_back(store.Get(key));
+    for (auto key : RUN_KEYS) texts.push_back(store.Get(key));
+    return texts;
+  }
+
+  Preferences store;
+  Game played = MidRun();
+  Game loaded;
+  SaveUtil next{store, loaded};
+};
+
+TEST_F(Saving, AnEmptyStoreGivesANewGame) {
+  EXPECT_TRUE(next.LoadSystemData());
+  EXPECT_FALSE(next.LoadGameData(loaded.player));
+  EXPECT_EQ(loaded.systemData.bloodStone, 1);
+  EXPECT_EQ(loaded.dungeonData.name, "荒廃した遺跡");
+  EXPECT_FALSE(loaded.floorData.CanContinue());
+  EXPECT_EQ(loaded.player.hp, 300);
+}
+
+TEST_F(Saving, AFullSaveComesBackWhole) {
+  FullSave full;
+  full.records.configData = {.minimap = false, .bgmVolume = 0.3F};
+  full.WriteTo(store);
+  ASSERT_TRUE(Continue());
+  next.LoadConfigData();
+  next.LoadRankingData();
+  EXPECT_TRUE(loaded.systemData == full.records.systemData);
+  EXPECT_TRUE(loaded.configData == full.records.configData);
+  EXPECT_TRUE(loaded.allRankingData == full.records.allRankingData);
+  EXPECT_TRUE(loaded.dungeonData == full.records.dungeonData);
+  EXPECT_TRUE(loaded.floorData == full.records.floorData);
+  EXPECT_TRUE(loaded.enemiesData == full.records.enemiesData);
+  EXPECT_TRUE(loaded.player == full.player);
+}
+
+TEST_F(Saving, TheStoredFormStaysAsOldSavesHaveIt) {
+  Save();
+  EXPECT_EQ(store.Get("FloorData"),
+            R"({"floor":1,"turn":0,"defeated":0,"mapDataXSize":4,"mapDataYSize":3,)"
+            R"("mapData1Dim":[1,1,1,1,-1,1,1,-1,1,1,1,1],"newFloor":false})");
+  EXPECT_THAT(store.Get("DungeonData"), HasSubstr(R"("memoir":null,"enemyMapXSize":2,)"));
+  EXPECT_THAT(store.Get("SystemData"), HasSubstr(R"("exdDungeons":[null,null,{"id":2,)"));
+  EXPECT_EQ(store.Get("Hash1"), SaveUtil::GetHashString(Cat(store.Get("SystemData"), Setting::HS)));
+  std::string run;
+  for (auto key : RUN_KEYS) run += store.Get(key);
+  EXPECT_EQ(store.Get("Hash2"), SaveUtil::GetHashString(Cat(run, Setting::HS)));
+  EXPECT_EQ(store.Get("RankingData"), "");
+}
+
+TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
+  const std::vector<Damage> states = {
+      [](Game& g) {
+        g.player.hp = -250;
+        g.player.maxHp = g.player.lp = 0;
+        g.player.sneak = -999;
+        g.player.fallPaid = true;
+        g.player.resist.fill(-40);
+        g.player.magicList.at(0).status = g.player.magicList.at(0).num = 2;
+        g.Enemy().specialList.at(0).num = -1;
+      },
+      [](Game& g) { g.player.newFloor = true; },
+      [](Game& g) {
+        g.floorData = FloorData();
+        g.systemData.curScore.reset();
+      },
+      [](Game& g) {
+        g.floorData.floor = 2;
+        g.floorData.newFloor = true;
+      },
+      [](Game& g) {
+        for (Monster kind : Values<Monster>()) {
+          g.enemiesData.enemyDataList.emplace_back(Index(kind), Index(kind) % ENUM_SIZE<Elite>);
+        }
+      },
+  };
+  for (int i = 0; const Damage& state : states) {
+    SaveDamaged(state);
+    EXPECT_TRUE(Continue()) << "state " << i;
+    EXPECT_TRUE(loaded.player == played.player) << "state " << i++;
+  }
+}
+
+TEST_F(Saving, OnlyLivingMonstersAreStored) {
+  played.enemiesData.enemyDataList.emplace_back(Monster::Wolf);
+  played.Enemy().hp = 0;
+  Save();
+  ASSERT_TRUE(Continue());
+  ASSERT_EQ(loaded.enemiesData.enemyDataList.size(), 1);
+  EXPECT_EQ(loaded.Enemy().Kind(), Monster::Wolf);
+}
+
+TEST_F(Saving, OnlyACleanCloseCanBeContinued) {
+  Save();
+  ++played.floorData.turn;
+  Save(false);
+  EXPECT_FALSE(Continue());
+  EXPECT_EQ(loaded.floorData.turn, 1);
+
+  Save();
+  EXPECT_TRUE(Continue());
+  next.DeleteGDungeonHash();
+  EXPECT_FALSE(Continue());
+
+  Save();
+  next.DeleteGameData();
+  EXPECT_FALSE(Continue());
+  EXPECT_EQ(loaded.floorData, FloorData());
+  EXPECT_NE(store.Get("Hash2"), "");
+}
+
+TEST_F(Saving, TamperedProgressFailsTheCheckAndIsNeverSignedAnew) {
+  Save();
+  Edit("SystemData", R"("bloodStone":1)", R"("bloodStone":99)");
+  const std::vector<std::string> before = Contents();
+  EXPECT_FALSE(next.LoadSystemData());
+  EXPECT_EQ(loaded.systemData.bloodStone, 99);
+
+  next.SaveGameData(played.player, {}, true);
+  next.SaveRankingData();
+  next.DeleteGameData();
+  next.DeleteGDungeonHash();
+  EXPECT_EQ(Contents(), before);
+}
+
+TEST_F(Saving, UnreadableProgressFailsTheCheckEvenWhenSigned) {
+  const std::vector<Damage> damages = {
+      [](Game& g) { g.systemData.progressStory = 8; },
+      [](Game& g) { g.systemData.defeatedEnemies.fill(2'000'000'000); },
+      [](Game& g) { g.systemData.lastUseRelicJob = 6; },
+      [](Game& g) { g.systemData.itemBox.at(0).id = 10; },
+      [](Game& g) { g.systemData.itemBox.at(1).basis.reset(); },
+      [](Game& g) { g.systemData.itemBox.emplace_back(Medal::All); },
+      [](Game& g) { g.systemData.medalList.push_back(Medal{50}); },
+      [](Game& g) { g.systemData.memoirs.at(0).artsList.emplace_back(Arts::ForceSeal); },
+      [](Game& g) { g.systemData.memoirs.at(0).rank = 5; },
+      [](Game& g) { g.systemData.exdDungeons.at(2)->memoir.reset(); },
+      [](Game& g) { g.systemData.exdDungeons.at(2)->id = 3; },
+      [](Game& g) { g.systemData.curScore->turn.clear(); },
+      [](Game& g) { g.systemData.AddDungeonLog(*g.systemData.curScore); },
+  };
+  for (int i = 0; const Damage& damage : damages) {
+    SaveDamaged(damage);
+    EXPECT_FALSE(next.LoadSystemData()) << "damage " << i++;
+  }
+  for (const char* text : {"{", "{}", "null", R"({"medalFound":[true]})"}) {
+    store.Set("SystemData", text);
+    Sign();
+    EXPECT_FALSE(next.LoadSystemData()) << text;
+    next.SaveSystemData();
+    EXPECT_EQ(store.Get("SystemData"), text);
+    EXPECT_EQ(loaded.systemData.memoirs.size(), 1);
+  }
+}
+
+TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
+  const std::vector<Damage> damages = {
+      [](Game& g) { g.player.x = 4; },
+      [](Game& g) { g.player.directionX = 2; },
+      [](Game& g) { g.player.hp = 2'000'000'000; },
+      [](Game& g) { g.player.itemSelect = -1; },
+      [](Game& g) { g.player.currentSword = ItemData(Potion::Elixir); },
+      [](Game& g) { g.player.magicList.at(0).id = 50; },
+      [](Game& g) { g.Enemy().id = 120; },
+      [](Game& g) { g.Enemy().eliteNum = 20; },
+      [](Game& g) { g.Enemy().maxHp = 0; },
+      [](Game& g) { g.Enemy().y = -1; },
+      [](Game& g) { g.dungeonData.id = 7; },
+      [](Game& g) { g.dungeonData.lastFloor = 0; },
+      [](Game& g) { g.dungeonData.addRituals[MONSTER_TYPE::Beast] = 1; },
+      [](Game& g) { g.dungeonData.enemyMap.at(1, 0) = -1; },
+      [](Game& g) { g.floorData.floor = 3; },
+      [](Game& g) { g.floorData.mapData = {}; },
+      [](Game& g) { g.floorData.mapData = Grid<int>(4, 3, FloorData::WALL); },
+      [](Game& g) { g.systemData.curScore.reset(); },
+  };
+  for (int i = 0; const Damage& damage : damages) {
+    SaveDamaged(damage);
+    ASSERT_TRUE(next.LoadSystemData());
+    EXPECT_FALSE(next.LoadGameData(loaded.player)) << "damage " << i++;
+  }
+}
+
+TEST_F(Saving, AnUnreadableRunRecordStillOffersContinueWhichThenFails) {
+  for (auto key : RUN_KEYS) {
+    Save();
+    store.Set(key, store.Get(key).substr(0, 30));
+    Sign();
+    EXPECT_FALSE(Continue()) << key;
+    EXPECT_TRUE(loaded.floorData.CanContinue()) << key;
+  }
+  Save();
+  Edit("FloorData", R"("mapDataYSize":3)", R"("mapDataYSize":4)");
+  Sign();
+  EXPECT_FALSE(Continue());
+}
+
+TEST_F(Saving, UnreadableOptionsAndRankingsTakeTheirDefaults) {
+  for (const char* text : {"?", R"({"minimap":false,"seVolume":7,"allRanking":[]})"}) {
+    store.Set("ConfigData", text);
+    store.Set("RankingData", text);
+    next.LoadConfigData();
+    next.LoadRankingData();
+    EXPECT_EQ(loaded.configData, ConfigData());
+    EXPECT_EQ(loaded.allRankingData, AllRankingData());
+  }
+}
+
+TEST_F(Saving, LoadingDrawsNoRandomNumbers) {
+  played.dungeonData = DungeonData(6, played.systemData);
+  Save();
+  Random::Seed(9);
+  const int first = Random::Range(0, 1'000'000);
+  Random::Seed(9);
+  Continue();
+  EXPECT_EQ(Random::Range(0, 1'000'000), first);
+}
+
+}  // namespace
+}  // namespace kelvantor
