@@ -66,6 +66,24 @@ bool MemoirData::IsSkillValid(Skill skill) const {
   return std::ranges::any_of(skillList, matches) || std::ranges::any_of(exSkillList, matches);
 }
 
+AttrArray MemoirData::GetShieldDeffense(const ItemData& shield) const {
+  int percent = 100;
+  if (IsSkillValid(Skill::Guard)) percent += 10;
+  if (IsSkillValid(Skill::Guard2)) percent += 15;
+  AttrArray deffense = shield.Basis();
+  for (int& share : deffense) share = DivideRounded(share * percent, 100);
+  return deffense;
+}
+
+BadStatusArray MemoirData::GetShieldStatus(const ItemData& shield) const {
+  int percent = 100;
+  if (IsSkillValid(Skill::Guard)) percent += 40;
+  if (IsSkillValid(Skill::Guard2)) percent += 60;
+  BadStatusArray protection = shield.Bonus2();
+  for (int& points : protection) points = points * percent / 100;
+  return protection;
+}
+
 int MemoirData::GetArtsPower(const ItemData& art, const PlayerData* wearer) const {
   const int base = art.GetBasisAttackPower();
   if (wearer == nullptr) return base;

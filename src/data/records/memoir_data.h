@@ -33,6 +33,10 @@ struct MemoirData {
   int HpHealing() const;
   bool IsSkillValid(Skill skill) const;
 
+  // What a shield wards off, with the guard skills counted.
+  AttrArray GetShieldDeffense(const ItemData& shield) const;
+  BadStatusArray GetShieldStatus(const ItemData& shield) const;
+
   // `wearer` is the player during a run, whose state and empty shield hand change these numbers.
   // Null gives the plain numbers that the hub shows.
   int GetArtsPower(const ItemData& art, const PlayerData* wearer) const;

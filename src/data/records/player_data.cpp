@@ -64,33 +64,12 @@ std::vector<const ItemData*> Choices(const std::vector<ItemData>& items, ITEM_TY
 void RebuildOffense(PlayerData& player) {
   const ItemData& sword = player.currentSword;
   player.offense = AttackOf(sword.GetAttackAttr(), sword.GetBasisAttackPower(player.memoir.status));
-
-  player.offenseStatus = sword.Bonus2();
-  if (player.IsSkillValid(Skill::Influence)) {
-    for (BADSTATUS status : Values<BADSTATUS>()) {
-      if (player.Has(status)) player.offenseStatus[status] += INFECTED_BLADE_STRENGTH;
-    }
-  }
-  if (player.IsSkillValid(Skill::Poison) && player.Poison()) {
-    player.offenseStatus[BADSTATUS::Poison] += INFECTED_BLADE_STRENGTH;
-  }
+  player.offenseStatus = player.GetSwordStatus(sword);
 }
 
 void RebuildDefence(PlayerData& player) {
-  int percent = 100;
-  int statusPercent = 100;
-  if (player.IsSkillValid(Skill::Guard)) {
-    percent += 10;
-    statusPercent += 40;
-  }
-  if (player.IsSkillValid(Skill::Guard2)) {
-    percent += 15;
-    statusPercent += 60;
-  }
-  player.deffense = player.currentShield.Basis();
-  for (int& defence : player.deffense) defence = DivideRounded(defence * percent, 100);
-  player.deffenseStatus = player.currentShield.Bonus2();
-  for (int& defence : player.deffenseStatus) defence = defence * statusPercent / 100;
+  player.deffense = player.memoir.GetShieldDeffense(player.currentShield);
+  player.deffenseStatus = player.memoir.GetShieldStatus(player.currentShield);
 }
 
 void RebuildMaxResist(PlayerData& player) {
@@ -206,6 +185,19 @@ int PlayerData::HpHealing() const {
   if (lp == 1 && IsSkillValid(Skill::LpLow)) percent += 50;
   if (IsSkillValid(Skill::Survival)) percent += 100 - (maxHp == 0 ? 0 : hp * 100 / maxHp);
   return memoir.HpHealing() * percent / 100;
+}
+
+BadStatusArray PlayerData::GetSwordStatus(const ItemData& sword) const {
+  BadStatusArray strengths = sword.Bonus2();
+  if (IsSkillValid(Skill::Influence)) {
+    for (BADSTATUS status : Values<BADSTATUS>()) {
+      if (Has(status)) strengths[status] += INFECTED_BLADE_STRENGTH;
+    }
+  }
+  if (IsSkillValid(Skill::Poison) && Poison()) {
+    strengths[BADSTATUS::Poison] += INFECTED_BLADE_STRENGTH;
+  }
+  return strengths;
 }
 
 AttrArray PlayerData::GetArtsOffense(const ItemData& art, int addPowerNum) const {

@@ -49,6 +49,8 @@ struct PlayerData : CharacterData {
   // Recomputes all that follows from equipment, skills, charms and bad statuses.
   void StatusRebuild();
   int HpHealing() const;
+  // The bad statuses that a sword would inflict in this hand, as things stand.
+  BadStatusArray GetSwordStatus(const ItemData& sword) const;
   // `addPowerNum` is how many times the art's extra power counts.
   AttrArray GetArtsOffense(const ItemData& art, int addPowerNum) const;
   AttrArray GetMagicOffense(const ItemData& spell) const;

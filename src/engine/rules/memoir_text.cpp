@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/records/system_data.h"
+#include "data/setting.h"
+#include "engine/game_manager.h"
+#include "engine/game_util.h"
+#include "platform/strings.h"
+
+namespace kelvantor {
+namespace {
+
+constexpr int ENTRIES_PER_ROW = 3;
+
+// A dim underscore stands in for the tens, so that the columns line up.
+std::string PadFor(int number) { return number < 10 ? Colored("blue", "_") : ""; }
+
+// Two rows of three: an entry for each statistic, or for each bad status.
+template <class E>
+std::string Rows(const auto& entryFor) {
+  std::string text;
+  for (E key : Values<E>()) {
+    Append(text, "  ", entryFor(key), Index(key) + 1 == ENTRIES_PER_ROW ? "\n" : "  ");
+  }
+  return text + '\n';
+}
+
+std::string Statistics(const StatusArray& status) {
+  return "\n＜能力値＞\n" + Rows<STATUS>([&](STATUS stat) {
+           return Cat(Setting::STATUS_NAME[stat], " :", PadFor(status[stat]), status[stat]);
+         });
+}
+
+// The LP, HP, MP or resistance that the item box's charms of one kind add.
+int CharmAmount(Ring ring) {
+  return Game().systemData.CountRing(ring) * Setting::ringSettings[ring].value;
+}
+
+std::string LimeIfAbove(int value, int plain) {
+  return value > plain ? Colored("lime", Cat(value)) : Cat(value);
+}
+
+std::string DerivedValues(const MemoirData& memoir, bool withCharms) {
+  int lp = memoir.Lp();
+  int hp = memoir.Hp();
+  int mp = memoir.Mp();
+  if (withCharms) {
+    lp += CharmAmount(Ring::Poor) + CharmAmount(Ring::Fool);
+    hp = std::min(hp + CharmAmount(Ring::Traveler), Setting::MAX_HP_LIMIT);
+    mp = std::min(mp + CharmAmount(Ring::Sorceler), Setting::MAX_MP_LIMIT);
+  }
+  std::string text = "\n＜ステータス＞\n";
+  Append(text,
+         "  ＬＰ　 : ", lp < memoir.Lp() ? Colored("red", Cat(lp)) : LimeIfAbove(lp, memoir.Lp()),
+         '\n');
+  Append(text, "  ＨＰ　 : ", LimeIfAbove(hp, memoir.Hp()), '\n');
+  Append(text, "  ＭＰ　 : ", LimeIfAbove(mp, memoir.Mp()), '\n');
+  Append(text, "  所持数 : ", memoir.ItemBoxSize(), '\n');
+  Append(text, "  回復量 : ", memoir.HpHealing(), '\n');
+  return text;
+}
+
+std::string Resistance(const MemoirData& memoir, BADSTATUS status, bool withCharms) {
+  const int plain = memoir.Resist(status);
+  if (!withCharms) return Cat(PadFor(plain), plain);
+  const int charms =
+      CharmAmount(Offset(Ring::ResistPoison, Index(status))) + CharmAmount(Ring::ResistAll);
+  return LimeIfAbove(std::max(plain + charms, 0), plain);
+}
+
+std::string Resistances(const MemoirData& memoir, bool withCharms) {
+  return "\n＜耐性＞\n" + Rows<BADSTATUS>([&](BADSTATUS status) {
+           return Cat(Setting::BADSTATUS_NAME[status], " : ",
+                      Resistance(memoir, status, withCharms));
+         });
+}
+
+// Abilities never seen before are yellow; the slots that blood books fill are lime.
+std::string Abilities(std::string_view header, const std::vector<ItemData>& own,
+                      const std::vector<ItemData>& slots, const auto& found) {
+  std::string text = Cat('\n', header, '\n');
+  if (own.empty() && slots.empty()) return text + "  なし\n";
+
+  int number = 0;
+  const auto addLine = [&](const ItemData& ability, std::string_view color) {
+    const std::string label = Cat(++number, ". ", ability.Name());
+    Append(text, PadFor(number), color.empty() ? label : Colored(color, label), '\n');
+  };
+  for (const ItemData& ability : own) addLine(ability, found.at(ability.id) ? "" : "yellow");
+  for (const ItemData& ability : slots) addLine(ability, "lime");
+  return text;
+}
+
+}  // namespace
+
+std::string GameUtil::GetMemoirsDetail(const MemoirData& memoirData, bool ringOn) {
+  const SystemData& system = Game().systemData;
+  const bool withCharms = ringOn && memoirData.uid == system.GetCurrentMemoir().uid;
+  return Cat(
+      "\n  Lv.", memoirData.Level(), " : ", memoirData.Name(), '\n', Statistics(memoirData.status),
+      DerivedValues(memoirData, withCharms), Resistances(memoirData, withCharms),
+      Abilities("＜スキル＞", memoirData.skillList, memoirData.exSkillList, system.skillFound),
+      Abilities("＜武技＞", memoirData.artsList, memoirData.exArtsList, system.artsFound),
+      Abilities("＜魔法＞", memoirData.magicList, memoirData.exMagicList, system.magicFound), '\n');
+}
+
+}  // namespace kelvantor
