@@ -84,4 +84,30 @@ struct DictionaryPanel {
   Image* dictionaryImage = nullptr;
 };
 
+struct RankingPanel {
+  Widget* titleRankingSelect = nullptr;
+  StoryGatedButtons laterDungeons{};
+  Widget* titleRanking = nullptr;
+  Text* rankingName = nullptr;
+  Widget* rankingView = nullptr;
+  Widget* rankingContent = nullptr;
+  Widget* rankingEmpty = nullptr;
+  Widget* rankingDetailView = nullptr;
+  Text* rankingViewContent = nullptr;
+};
+
+enum class TITLE_HELP { Word, Title, Relic, Ritual, Dungeon, Battle, Badstatus };
+template <>
+inline constexpr int ENUM_SIZE<TITLE_HELP> = 7;
+
+struct HelpPanel {
+  Widget* titleHelpSelect = nullptr;
+  Widget* titleHelp = nullptr;
+  Widget* helpView = nullptr;
+  Widget* helpContent = nullptr;
+  Widget* helpDetailView = nullptr;
+  Text* helpDetailName = nullptr;
+  Text* helpDetailDesc = nullptr;
+};
+
 }  // namespace kelvantor

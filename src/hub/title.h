@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/records/score_data.h"
 #include "engine/hub_widgets.h"
 #include "engine/sound_manager.h"
 #include "hub/panels.h"
+#include "hub/workshop_panels.h"
 #include "platform/devices.h"
 #include "platform/scene/scene_object.h"
 
@@ -20,6 +22,8 @@ class Title : public SceneObject {
   static constexpr int BONUS_CHAPTER = 9;
   static constexpr int CREDITS_CHAPTER = 10;
   static constexpr int UPDATE_NOTES_CHAPTER = 11;
+  // Stands for the log of all runs where a story dungeon's ranking is asked for.
+  static constexpr int RUN_LOG = -1;
 
   // The launch and the main menu: title.cpp.
   void onCreate() override;
@@ -76,6 +80,67 @@ class Title : public SceneObject {
   void DictionaryPrevious();
   void DictionaryReturn();
 
+  // The workshop and its memoirs: memoirs.cpp.
+  void DisplayWorkShop();
+  void DisplayMemoirs();
+  void MemoirsListReturn() { DisplayWorkShop(); }
+  void MemoirsDetail(int num);
+  void MemoirsFavorite();
+  void MemoirsExchange();
+  void MemoirsNext();
+  void MemoirsPrevious();
+  void MemoirsReturn();
+
+  // Blood books: blood_books.cpp.
+  void MemoirsToBook();
+  void MemoirsToBookSubmit();
+  void DisplayBloodBook(TITLE_BLOOD_BOOK bookType);
+  void DisplayBloodBook(int select, bool update);
+  void BloodBookCreate();
+  void BloodBookToBook();
+  void BloodBookToBookSubmit();
+  void BloodBookRead();
+  void BloodBookReadSubmit();
+  void BloodBookReturn();
+
+  // Relic composition: relics.cpp.
+  void DisplayRelic();
+  void RelicDropdownChange();
+  void RelicChange(int rank, int job);
+  void RelicCompositeSubmit();
+
+  // The item box and its catalogue: item_box.cpp. With `update`, the list stays where it is.
+  void DisplayItemBox(int select = 0, bool update = false);
+  void ItemBoxAdd();
+  void ItemBoxRemove();
+  void ItemBoxExchange();
+  void ItemBoxExchange(int select, bool update);
+  void ItemBoxExchangeDropDown() { ItemBoxExchange(0, false); }
+  void ItemBoxExchangeSubmmit();
+  void ItemBoxReturn();
+
+  // The rankings and the run log: rankings.cpp.
+  void DisplayRankingSelect();
+  void DisplayRanking(int rankingNum);
+  void RankingReturn();
+  void RankingDetail(int num);
+  void RankingNext();
+  void RankingPrevious();
+  void RankingDetailReturn();
+
+  // The help: help.cpp.
+  void DisplayHelpSelect();
+  void DisplayHelp(TITLE_HELP tab);
+  void HelpDetail(int num);
+  void HelpNext();
+  void HelpPrevious();
+  void HelpReturn() { DisplayHelp(helpMode); }
+
+  // Links that open in the browser: links.cpp.
+  static void OpenStorePage();
+  void MemoirsTweet() const;
+  void RankingTweet() const;
+
   HubWidgets hub;
   Widget* loading = nullptr;
   Text* versionText = nullptr;
@@ -85,6 +150,13 @@ class Title : public SceneObject {
   DollHousePanel dollHousePanel;
   InformationPanel informationPanel;
   DictionaryPanel dictionaryPanel;
+  Widget* titleWorkShop = nullptr;
+  MemoirsPanel memoirsPanel;
+  BloodBookPanel bloodBookPanel;
+  RelicPanel relicPanel;
+  ItemBoxPanel itemBoxPanel;
+  RankingPanel rankingPanel;
+  HelpPanel helpPanel;
 
  private:
   // Shows one screen and hides the rest.
@@ -115,10 +187,26 @@ class Title : public SceneObject {
   void ShowStoryPage();
   void GiveDailyBonus();
 
+  // Each of these shows its refusal, if any, and returns whether it did.
+  bool RefuseLockedCraft();
+  bool RefuseKeptMemoir(const MemoirData& memoir);
+  bool RefuseFullShelf(const ItemSetting& technique);
+  void AskToBook(TITLE_CONFIRM mode, int uid, const ItemSetting& technique,
+                 std::function<void()> then);
+  void CreateBook(const ItemSetting& technique);
+  const ItemSetting& SelectedTechnique() const;
+  void ShowBookButtons(const Widget* group) const;
+  static bool TrimItemBox();  // to what the worn memoir can carry; false when all of it fits
+
   int dungeon = 0;   // the chosen story dungeon or altar slot
   int talking = 0;   // the next line of the talk
   int selected = 0;  // the entry on a detail page
   TITLE_DICCTIONARY dictionaryMode = TITLE_DICCTIONARY::Potion;
+  TITLE_BLOOD_BOOK bloodBookMode = TITLE_BLOOD_BOOK::Skill;
+  TITLE_HELP helpMode = TITLE_HELP::Word;
+  int pastSelected = 0;                             // the slot that the catalogue fills
+  std::vector<int> memoirSelectList;                // the memoirs behind the choice's options
+  const std::vector<ScoreData>* ranking = nullptr;  // the runs listed
 
   std::function<void()> asked;  // what OK commits
   bool videoPlaying = false;
