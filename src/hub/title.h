@@ -170,7 +170,6 @@ class Title : public SceneObject {
   void TakeMedal();
 
   void EnterDungeon(bool story, int lpDecrease);
-  void BeginRun(bool story, int number);
   void StartGame();
 
   void ShowCreationForm();

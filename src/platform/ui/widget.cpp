@@ -149,8 +149,7 @@ void Row::LayOutChildren() {
     free -= spacing + child->place.width.value_or(0);
     if (!child->place.width) ++sharers;
   }
-  // A row of fixed widths is centred.
-  float x = Bounds().x + (sharers == 0 ? free / 2 : 0);
+  float x = Bounds().x + (sharers == 0 && !packsLeft ? free / 2 : 0);
   for (const auto& child : Children()) {
     if (!child->IsActive()) continue;
     Rect slot = child->place.Within(Bounds());

@@ -130,6 +130,7 @@ class Row : public Widget {
   explicit Row(Place place = {}, float spacing = 0) : Widget(place), spacing(spacing) {}
 
   float spacing;
+  bool packsLeft = false;  // otherwise a row of fixed widths is centred
 
  protected:
   void LayOutChildren() override;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "hub/title.h"
+#include "scenes/theme.h"
+
+// What the hub's screens are made of. A screen is a backdrop under a heading; it shows one of its
+// views at a time, and a view is a body over a footer of buttons that begins with the way back.
+namespace kelvantor::hub_ui {
+
+using Action = std::function<void()>;
+
+inline constexpr float HEADER_HEIGHT = 72;
+inline constexpr float FOOTER_HEIGHT = theme::BUTTON_HEIGHT + theme::MARGIN;
+
+struct Screen {
+  Widget& root;
+  Text& heading;
+};
+
+// Opaque, and hidden until `title` shows it. The backdrop is a picture under assets/art/hub.
+Screen AddScreen(Widget& parent, Title& title, std::string_view backdrop, std::string_view heading);
+
+struct View {
+  Widget& root;
+  Widget& body;
+  Row& footer;  // buttons added with an empty place share what "Back" leaves
+};
+
+View AddView(Widget& screen, Action onBack);
+
+// Buttons at the foot of a body, filled in row by row. In one column, hidden ones leave no gap.
+std::vector<Button*> AddMenu(Widget& body, std::vector<theme::ButtonOptions> buttons,
+                             int columns = 1);
+
+// A frame that fills `place` with a scrolled list, or text. Each returns what is to be filled.
+Widget& AddList(Widget& body, Place place = {});
+Text& AddPage(Widget& body, Place place = {});
+
+struct Detail {
+  Text& name;
+  Widget& picture;  // room between the name and the text; hidden, and without a height
+  Text& desc;
+};
+
+// A frame with an entry's name over its scrolled text.
+Detail AddDetail(Widget& body, Place place = {});
+
+// The buttons "Previous" and "Next".
+void AddPaging(Row& footer, Action onPrevious, Action onNext);
+
+// A caption over a dropdown, as the next thing in a form.
+Dropdown& AddField(Column& form, std::string_view name, std::string_view caption);
+
+// The row that FillList makes lists of.
+void AddListRowTemplate();
+
+}  // namespace kelvantor::hub_ui
