@@ -11,6 +11,7 @@
 #include "data/setting.h"
 #include "engine/hub_widgets.h"
 #include "engine/moving_object.h"
+#include "player/abilities/knock_back.h"
 #include "player/panels/panel_widgets.h"
 
 namespace kelvantor {
@@ -61,6 +62,8 @@ class Player : public MovingObject {
   // Items, arts and magic: abilities/. `itemData` is the entry of the player's own list.
   void UseItem(ItemData& itemData);
   bool UseItemAfter();  // true once the effect is complete
+  void Warp();          // to a random cell out of sight
+  void MagicFlying();   // warps every adjacent monster away
 
   // What a cleared floor earns: floor_rewards.cpp. Floor ranks run from 0, the best, to 3.
   static int GetFloorRank();
@@ -108,6 +111,11 @@ class Player : public MovingObject {
 
   bool isItemUsing = false;      // an effect is still resolving
   Enemy* targetEnemy = nullptr;  // of that effect, or of the monster panel
+  ItemData* useItem = nullptr;   // the list's own entry, until its effect is complete
+  Cell useItemTo;                // where a bolt or an arrow is flying
+  // The showings still due of a spell that repeats. Never saved, so a loaded spell starts fresh.
+  int repeatsLeft = 0;
+  std::optional<KnockBack> knockBack;
 
  private:
   // What was pressed in this frame.
