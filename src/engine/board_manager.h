@@ -17,6 +17,8 @@ class Enemy;
 struct BoardTemplates {
   int mapWidth = 0;
   int mapHeight = 0;
+  float minimapCameraSize = 0;
+  float minimapTop = 0;  // on the screen
   ObjectTemplate<> floorTiles;
   ObjectTemplate<> outerWallTiles;
   ObjectTemplate<> borderWallTiles;  // a wall whose face can be seen

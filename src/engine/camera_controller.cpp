@@ -1,0 +1,38 @@
+#include "engine/camera_controller.h"
+
+#include <cmath>
+
+#include "engine/game_manager.h"
+#include "platform/application.h"
+#include "player/player.h"
+
+namespace kelvantor {
+
+float ScreenRatio() {
+  const Rect& screen = App().canvas.Bounds();
+  const float ratio = screen.width / screen.height / 0.5625F;
+  return ratio < 0.99F ? ratio : 1;
+}
+
+float FitToScreen(float size) {
+  const float ratio = ScreenRatio();
+  return ratio < 1 ? std::nearbyint(size / ratio) : size;
+}
+
+void CameraController::onStart() {
+  fittedRatio = ScreenRatio();
+  aspectAdjust = (1 - fittedRatio) * -9 + 2.4F;
+  orthographicSize = FitToScreen(baseSize);
+}
+
+void CameraController::onFrame() {
+  // A window can change its shape. The menu has the minimap's camera for as long as it is open.
+  if (fittedRatio != ScreenRatio() &&
+      !App().scene.Find<Camera>("Minimap Camera").clearsBackground) {
+    onStart();
+    Game().boardScript.PlaceMinimapCamera();
+  }
+  if (!Game().player->isCameraNoChase) position = player.position - Vec2{0, aspectAdjust};
+}
+
+}  // namespace kelvantor

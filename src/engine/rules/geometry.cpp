@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "enemies/enemy.h"
+#include "engine/game_manager.h"
+#include "engine/game_util.h"
+#include "player/player.h"
+
+namespace kelvantor {
+namespace {
+
+int CodeAt(Cell cell) { return Game().floorData.mapData.at(cell.x, cell.y); }
+
+bool BlocksSteps(Cell cell) {
+  return GameUtil::IsOutOfMap(cell) || CodeAt(cell) == FloorData::WALL;
+}
+
+auto LivesOn(Cell cell) {
+  return [cell](const Enemy* enemy) { return enemy->IsAlive() && enemy->toXY == cell; };
+}
+
+}  // namespace
+
+bool GameUtil::IsAround(Cell a, Cell b, int around) {
+  return std::abs(b.x - a.x) <= around && std::abs(b.y - a.y) <= around;
+}
+
+bool GameUtil::IsAround(const MovingObject& a, const MovingObject& b, int around) {
+  return IsAround(a.toXY, b.toXY, around);
+}
+
+int GameUtil::CountCharacter(Cell cell) {
+  const auto monsters = std::ranges::count_if(Game().enemies, LivesOn(cell));
+  return static_cast<int>(monsters) + (Game().player->toXY == cell ? 1 : 0);
+}
+
+Enemy* GameUtil::GetEnemy(Cell cell) {
+  const auto found = std::ranges::find_if(Game().enemies, LivesOn(cell));
+  return found == Game().enemies.end() ? nullptr : *found;
+}
+
+std::vector<Enemy*> GameUtil::GetAroundEnemies(const MovingObject& center, int around) {
+  std::vector<Enemy*> near;
+  for (Enemy* enemy : Game().enemies) {
+    if (enemy->IsAlive() && IsAround(center, *enemy, around)) near.push_back(enemy);
+  }
+  return near;
+}
+
+bool GameUtil::CanPassThrough(const MovingObject& mo, Cell step) {
+  return mo.toXY + step != Game().player->toXY && CanPassThroughWoP(mo, step);
+}
+
+bool GameUtil::CanPassThroughWoP(const MovingObject& mo, Cell step) {
+  const auto blocks = [&](const Enemy* enemy) { return enemy->toXY == mo.toXY + step; };
+  return std::ranges::none_of(Game().enemies, blocks) && CanPassThroughWoC(mo, step);
+}
+
+bool GameUtil::CanPassThroughWoC(const MovingObject& mo, Cell step) {
+  if (mo.characterData->canThroughWall) return !IsOutOfMap(mo.toXY + step);
+  if (BlocksSteps(mo.toXY + step)) return false;
+  if (!step.IsDiagonal() || mo.characterData->canThroughCorner) return true;
+  return !BlocksSteps(mo.toXY + Cell{0, step.y}) && !BlocksSteps(mo.toXY + Cell{step.x, 0});
+}
+
+bool GameUtil::IsOutOfMap(Cell cell) { return !Game().floorData.mapData.Contains(cell.x, cell.y); }
+
+bool GameUtil::IsInWall(Cell cell) { return IsOutOfMap(cell) || CodeAt(cell) > FloorData::PATH; }
+
+bool GameUtil::IsInRoom(Cell cell) { return GetRoomNum(cell) < 0; }
+
+bool GameUtil::IsInPath(Cell cell) { return !IsOutOfMap(cell) && CodeAt(cell) == FloorData::PATH; }
+
+int GameUtil::GetRoomNum(Cell cell) { return IsOutOfMap(cell) ? 0 : std::min(CodeAt(cell), 0); }
+
+int GameUtil::GetRoomNumWithAround(Cell cell) {
+  static constexpr std::array<Cell, 9> SEARCH_ORDER{
+      {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {-1, -1}, {-1, 1}, {1, 0}, {1, -1}, {1, 1}}};
+  if (IsOutOfMap(cell)) return 0;
+  for (const Cell step : SEARCH_ORDER) {
+    if (const int room = GetRoomNum(cell + step); room < 0) return room;
+  }
+  return 0;
+}
+
+}  // namespace kelvantor

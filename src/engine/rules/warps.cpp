@@ -1,0 +1,70 @@
+#include "engine/game_manager.h"
+#include "engine/game_util.h"
+#include "engine/moving_object.h"
+#include "engine/sound_manager.h"
+#include "platform/random.h"
+#include "player/player.h"
+
+namespace kelvantor {
+namespace {
+
+constexpr int SIGHT = 4;  // a warp out of sight lands further than this from the player
+constexpr int OUT_OF_SIGHT_ATTEMPTS = 200;
+
+// The draw that reaches the limit is not looked at.
+std::optional<Cell> DrawCell(int retryLimit, const auto& suits) {
+  const Grid<int>& map = Game().floorData.mapData;
+  for (int draws = 1;; ++draws) {
+    const Cell cell{Random::Range(0, map.Width()), Random::Range(0, map.Height())};
+    if (retryLimit != GameUtil::NO_LIMIT && draws >= retryLimit) return std::nullopt;
+    if (suits(cell)) return cell;
+  }
+}
+
+// Settles for the last attempt's cell when none is far enough.
+std::optional<Cell> DrawCellOutOfSight() {
+  std::optional<Cell> cell;
+  for (int attempt = 0; attempt < OUT_OF_SIGHT_ATTEMPTS; ++attempt) {
+    cell = GameUtil::RandomCharacterPositionInAnyRoom(100);
+    if (cell && !GameUtil::IsAround(*cell, Game().player->toXY, SIGHT)) break;
+  }
+  return cell;
+}
+
+}  // namespace
+
+std::optional<Cell> GameUtil::RandomPositionInAnyRoom(int retryLimit) {
+  return DrawCell(retryLimit, IsInRoom);
+}
+
+std::optional<Cell> GameUtil::RandomCharacterPositionInAnyRoom(int retryLimit) {
+  return DrawCell(retryLimit, [](Cell cell) { return IsInRoom(cell) && CountCharacter(cell) == 0; });
+}
+
+void GameUtil::Warp(MovingObject& mo, bool inDisplayOK) {
+  const auto cell = inDisplayOK ? RandomCharacterPositionInAnyRoom(1000) : DrawCellOutOfSight();
+  if (cell) WarpTo(mo, *cell);
+  Sound().PlaySingle(SE::Warp);
+}
+
+void GameUtil::WarpTo(MovingObject& mo, Cell cell) {
+  // Leaving the board ends all of the character's routines, its wait among them.
+  mo.SetActive(false);
+  mo.isWait = false;
+  mo.SnapTo(cell);
+  mo.SetActive(true);
+  mo.reset = true;
+}
+
+void GameUtil::ForceMoveTo(MovingObject& mo, Cell cell) { mo.SnapTo(cell); }
+
+int GameUtil::GetMoveThroughNum(const MovingObject& mo, int rejectNum, Cell step) {
+  for (int moved = 0; moved < rejectNum; ++moved) {
+    const Cell next = mo.toXY + step * (moved + 1);
+    const bool stopped = mo.characterData->canThroughWall ? IsOutOfMap(next) : IsInWall(next);
+    if (stopped || CountCharacter(next) != 0) return moved;
+  }
+  return rejectNum;
+}
+
+}  // namespace kelvantor
