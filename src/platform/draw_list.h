@@ -40,8 +40,9 @@ struct DrawPicture {
   Fit fit = Fit::Stretch;
   Color tint = WHITE;
   bool mirrored = false;
-  float rotation = 0;  // degrees, anticlockwise about the centre
-  float scale = 1;     // about the centre; unlike a change of `rect`, cheap to animate
+  float rotation = 0;               // degrees, anticlockwise about the centre
+  float scale = 1;                  // about the centre; unlike a change of `rect`, cheap to animate
+  std::optional<Vec2> worldOrigin;  // a sprite's: where its camera puts the world's (0, 0)
 
   bool operator==(const DrawPicture&) const = default;
 };

@@ -20,7 +20,8 @@ void DrawSprite(DrawList& list, const SceneObject& object, const Camera& camera,
                                     .tint = sprite.color,
                                     .mirrored = sprite.mirrored,
                                     .rotation = object.rotation,
-                                    .scale = object.scale}});
+                                    .scale = object.scale,
+                                    .worldOrigin = camera.WorldToScreen({})}});
   if (const auto& badge = sprite.badge) {
     list.push_back({clip, DrawPicture{.picture = badge->picture,
                                       .rect = square(object.position + badge->offset, badge->size),

@@ -27,6 +27,11 @@ ScrollView* ScrollViewAround(Widget* widget) {
 
 }  // namespace
 
+float Canvas::HeightFor(float windowWidth, float windowHeight) {
+  if (windowWidth <= 0) return MIN_HEIGHT;
+  return std::clamp(std::round(WIDTH * windowHeight / windowWidth), MIN_HEIGHT, MAX_HEIGHT);
+}
+
 Widget& Canvas::OpenPopup(const Widget& owner) {
   ClosePopup();
   popupOwner = &owner;
@@ -39,9 +44,7 @@ void Canvas::ClosePopup() {
 }
 
 void Canvas::FitShape(float windowWidth, float windowHeight) {
-  if (windowWidth <= 0) return;
-  screen.height =
-      std::clamp(std::round(WIDTH * windowHeight / windowWidth), MIN_HEIGHT, MAX_HEIGHT);
+  screen.height = HeightFor(windowWidth, windowHeight);
 }
 
 void Canvas::HandleInput() {

@@ -42,6 +42,9 @@ class Canvas {
 
   Canvas() = default;
 
+  // The screen's height in a window of that shape.
+  static float HeightFor(float windowWidth, float windowHeight);
+
   const Rect& Bounds() const { return screen; }
   const Pointer& GetPointer() const { return pointer; }
 

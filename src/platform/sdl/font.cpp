@@ -1,0 +1,63 @@
+#include "platform/sdl/font.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include <fontconfig/fontconfig.h>
+
+#include "platform/ui/rich_text.h"
+
+namespace kelvantor {
+namespace {
+
+constexpr const char* FAMILY = "BIZ UDGothic";
+
+// Lists rather than matches: a substitute would have neither the fixed pitch nor the characters.
+std::string FindFontFile() {
+  const Handle<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+  const Handle<FcPattern, FcPatternDestroy> pattern(FcPatternBuild(
+      nullptr, FC_FAMILY, FcTypeString, FAMILY, FC_STYLE, FcTypeString, "Regular", nullptr));
+  const Handle<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, nullptr));
+  const Handle<FcFontSet, FcFontSetDestroy> found(
+      FcFontList(config.get(), pattern.get(), wanted.get()));
+  FcChar8* file = nullptr;
+  if (!found || found->nfont == 0 ||
+      FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
+    throw std::runtime_error(
+        Cat("missing font: ", FAMILY, " (Debian's package fonts-morisawa-bizud-gothic)"));
+  }
+  return reinterpret_cast<const char*>(file);
+}
+
+}  // namespace
+
+Font::Font() {
+  const std::string file = FindFontFile();
+  Require(TTF_Init() == 0, "cannot draw text");
+  font.reset(Require(TTF_OpenFont(file.c_str(), currentSize), Cat("cannot read the font ", file)));
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+}
+
+Font::~Font() {
+  font.reset();
+  TTF_Quit();
+}
+
+Raster Font::Rasterise(char32_t character, int size) {
+  if (std::exchange(currentSize, size) != size) TTF_SetFontSize(font.get(), size);
+  const Surface glyph(TTF_RenderGlyph32_Blended(font.get(), character, {255, 255, 255, 255}));
+  if (!glyph) return {1, 1};  // it has no width
+
+  int left = 0;
+  int top = 0;
+  int advance = 0;
+  TTF_GlyphMetrics32(font.get(), character, &left, nullptr, nullptr, &top, &advance);
+  // The few narrow glyphs that the layout gives a whole em are centred in it.
+  const int slack = static_cast<int>(Advance(character, static_cast<float>(size))) - advance;
+  Raster raster(*glyph);
+  raster.offset = {std::min(left, 0) + slack / 2, -std::max(TTF_FontAscent(font.get()), top)};
+  return raster;
+}
+
+}  // namespace kelvantor

@@ -1,0 +1,142 @@
+#include "platform/storage/sqlite_file.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "platform/report.h"
+#include "platform/strings.h"
+
+namespace kelvantor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t SMALLEST_DATABASE = 512;
+
+[[noreturn]] void Fail(sqlite3* database) {
+  const bool busy = sqlite3_errcode(database) == SQLITE_BUSY;
+  throw std::runtime_error(busy ? "another copy of the game is using it"
+                                : sqlite3_errmsg(database));
+}
+
+void Execute(sqlite3* database, const char* sql) {
+  if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(database);
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql) : database(database) {
+    if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) Fail(database);
+  }
+  ~Statement() { sqlite3_finalize(statement); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  // The text is not copied.
+  Statement& Bind(std::string_view text) {
+    const int result = sqlite3_bind_text64(statement, ++bound, text.data(), text.size(),
+                                           SQLITE_STATIC, SQLITE_UTF8);
+    if (result != SQLITE_OK) Fail(database);
+    return *this;
+  }
+
+  // Runs up to the next row; false when there is none.
+  bool Step() {
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(database);
+    return result == SQLITE_ROW;
+  }
+
+  std::string Column(int index) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, index));
+    return text ? std::string(text, sqlite3_column_bytes(statement, index)) : std::string();
+  }
+
+ private:
+  sqlite3* database;
+  sqlite3_stmt* statement = nullptr;
+  int bound = 0;
+};
+
+}  // namespace
+
+fs::path UserDataFolder() {
+  const char* chosen = std::getenv("XDG_DATA_HOME");
+  if (chosen && fs::path(chosen).is_absolute()) return chosen;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw std::runtime_error("nowhere to save: set HOME or XDG_DATA_HOME");
+  return fs::path(home) / ".local/share";
+}
+
+SqliteFile::SqliteFile(fs::path filePath)
+    : path(std::move(filePath)), database(nullptr, sqlite3_close) {
+  try {
+    Open();
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(Explain("open", error));
+  }
+}
+
+PreferenceFile::Entries SqliteFile::Read() {
+  try {
+    Entries entries;
+    Statement rows(database.get(), "SELECT key, value FROM prefs");
+    while (rows.Step()) entries.emplace(rows.Column(0), rows.Column(1));
+    return entries;
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(Explain("read", error));
+  }
+}
+
+void SqliteFile::Write(std::span<const Change> changes) {
+  sqlite3* const db = database.get();
+  try {
+    Execute(db, "BEGIN");
+    for (const auto& [key, value] : changes) {
+      if (value) {
+        Statement(db, "REPLACE INTO prefs(key, value) VALUES(?, ?)").Bind(key).Bind(*value).Step();
+      } else {
+        Statement(db, "DELETE FROM prefs WHERE key = ?").Bind(key).Step();
+      }
+    }
+    Execute(db, "COMMIT");
+    lastWriteFailed = false;
+  } catch (const std::runtime_error& error) {
+    // This fails harmlessly where SQLite has already rolled back.
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    lastWriteFailed = true;
+    Report(Explain("write", error));
+    throw;
+  }
+}
+
+void SqliteFile::Open() {
+  fs::create_directories(path.parent_path());
+  // SQLite would take the very shortest files for empty, and write over them.
+  const std::uintmax_t size = fs::is_regular_file(path) ? fs::file_size(path) : 0;
+  if (size > 0 && size < SMALLEST_DATABASE) throw std::runtime_error("file is not a database");
+
+  sqlite3* db = nullptr;
+  const int result = sqlite3_open(path.c_str(), &db);
+  database.reset(db);
+  if (result != SQLITE_OK) Fail(db);
+
+  // In exclusive mode the lock that the first transaction takes is never given back.
+  Execute(db,
+          "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL;"
+          "PRAGMA journal_size_limit = 0; PRAGMA cache_size = -512; BEGIN EXCLUSIVE");
+  if (!Statement(db, "SELECT 1 FROM sqlite_schema").Step()) {
+    Execute(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)");
+  }
+  Execute(db, "SELECT key, value FROM prefs LIMIT 0; COMMIT");
+}
+
+std::string SqliteFile::Explain(std::string_view action, const std::exception& error) const {
+  return Cat("cannot ", action, " the save file ", path.string(), ": ", error.what());
+}
+
+}  // namespace kelvantor
