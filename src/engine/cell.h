@@ -19,6 +19,9 @@ struct Cell {
   constexpr Cell operator*(int times) const { return {x * times, y * times}; }
   constexpr Cell Signs() const { return {Sign(x), Sign(y)}; }
   constexpr bool IsDiagonal() const { return x != 0 && y != 0; }
+  // The facing an eighth of a turn further round.
+  constexpr Cell Clockwise() const { return Cell{x + y, y - x}.Signs(); }
+  constexpr Cell Anticlockwise() const { return Cell{x - y, x + y}.Signs(); }
 
   // The cell's centre in the world.
   constexpr Vec2 Point() const { return {static_cast<float>(x), static_cast<float>(y)}; }

@@ -17,6 +17,9 @@ struct SystemData;
 // The pointers that the queries return lead into `itemList` and last only until it next changes.
 // To remember an item, keep its uid.
 struct PlayerData : CharacterData {
+  // What `sneak` holds for the rest of a turn in which the player has struck from hiding.
+  static constexpr int SNEAK_BROKEN = -999;
+
   PlayerData() = default;
   // The player at the start of a run: the worn memoir and the item box, less the dungeon's tolls.
   PlayerData(const SystemData& system, const DungeonData& dungeon);

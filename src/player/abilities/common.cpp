@@ -10,8 +10,10 @@
 namespace kelvantor {
 
 void PlayCue(const Player& player, const Cue& cue) {
-  const Vec2 point = player.position + player.direction.Point() * cue.ahead + cue.offset;
-  player.PlayEffect(cue.trigger, point, cue.aimed ? player.EffectAngle() : cue.angle);
+  if (!cue.trigger.empty()) {
+    const Vec2 point = player.position + player.direction.Point() * cue.ahead + cue.offset;
+    player.PlayEffect(cue.trigger, point, cue.aimed ? player.EffectAngle() : cue.angle);
+  }
   if (cue.sound != SE::Silent) Sound().PlaySingle(cue.sound);
 }
 

@@ -15,7 +15,7 @@ class Player;
 
 // An animation of the shared effect, placed from where the player is drawn, and its sound.
 struct Cue {
-  std::string_view trigger;
+  std::string_view trigger;  // empty for a sound alone
   SE sound = SE::Silent;
   float ahead = 0;  // cells along the facing
   Vec2 offset;
