@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,12 +13,19 @@ namespace kelvantor {
 
 // What the hub's lists and pages have in common.
 
-// The name of the scene's template for one row of a list.
+// The names of the scene's templates for a row of a list, and for the row that is selected.
 inline constexpr const char* BASIC_LIST_BUTTON = "BasicListButton";
+inline constexpr const char* CHOSEN_LIST_BUTTON = "ChosenListButton";
+
+// What a row shows of an entry that is still to be found.
+inline constexpr const char* UNKNOWN_ENTRY = "<color=grey>？？？？</color>";
 
 // Replaces the rows of a list; a tapped row calls `onChoose` with its index.
 void FillList(Widget& content, const std::vector<std::string>& labels,
-              const std::function<void(int)>& onChoose);
+              const std::function<void(int)>& onChoose, std::optional<int> chosen = {});
+
+// Replaces the options of a dropdown and selects the first.
+void Offer(Dropdown& dropdown, std::vector<std::string> options);
 
 // Moves the scroll view that holds `content` back to its top.
 void ScrollBack(Widget& content);
@@ -25,12 +33,17 @@ void ScrollBack(Widget& content);
 // Writes a scrolled text and shows it from its top.
 void ShowPage(Text& content, std::string_view text);
 
+constexpr int Count(const auto& entries) { return static_cast<int>(std::size(entries)); }
+
 // Paging, which wraps around at both ends.
 constexpr int NextOf(int index, int count) { return (index + 1) % count; }
 constexpr int PreviousOf(int index, int count) { return (index + count - 1) % count; }
 
 // "No.001" for index 0.
-std::string EntryNumber(int index);
+std::string EntryNumber(int index, int digits = 3);
+
+// Points at the selected row, and keeps the others in line with it.
+constexpr std::string_view Marker(bool chosen) { return chosen ? "＞" : "　"; }
 
 void ShowReached(const StoryGatedButtons& buttons);
 

@@ -100,9 +100,14 @@ enum class TITLE_HELP { Word, Title, Relic, Ritual, Dungeon, Battle, Badstatus }
 template <>
 inline constexpr int ENUM_SIZE<TITLE_HELP> = 7;
 
+inline constexpr Setting::Names<TITLE_HELP> HELP_TAB_NAME = {
+    "人物と用語",     "館の施設", "遺物と遺体",    "ミズレトの儀式",
+    "ダンジョン画面", "戦闘基礎", "状態異常と耐性"};
+
 struct HelpPanel {
   Widget* titleHelpSelect = nullptr;
   Widget* titleHelp = nullptr;
+  Text* helpTabName = nullptr;
   Widget* helpView = nullptr;
   Widget* helpContent = nullptr;
   Widget* helpDetailView = nullptr;

@@ -191,10 +191,12 @@ class Title : public SceneObject {
   bool RefuseKeptMemoir(const MemoirData& memoir);
   bool RefuseFullShelf(const ItemSetting& technique);
   void AskToBook(TITLE_CONFIRM mode, int uid, const ItemSetting& technique,
-                 std::function<void()> then);
+                 const std::function<void()>& then);
   void CreateBook(const ItemSetting& technique);
   const ItemSetting& SelectedTechnique() const;
+  void ShowToBookChoice(bool shown) const;
   void ShowBookButtons(const Widget* group) const;
+  void CloseBookChoice();
   static bool TrimItemBox();  // to what the worn memoir can carry; false when all of it fits
 
   int dungeon = 0;   // the chosen story dungeon or altar slot

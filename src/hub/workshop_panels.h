@@ -31,6 +31,7 @@ inline constexpr int ENUM_SIZE<TITLE_BLOOD_BOOK> = 3;
 
 struct BloodBookPanel {
   Widget* titleBloodBoook = nullptr;
+  Text* heading = nullptr;
   Text* bloodBookText = nullptr;
   Widget* bloodBookContent = nullptr;
   Text* bloodBookDetailDesc = nullptr;

@@ -70,8 +70,8 @@ Widget& AddList(Widget& body, Place place) {
   return rows;
 }
 
-Text& AddPage(Widget& body, Place place) {
-  return *AddScrollingText(AddFrame(body, place), INSIDE_FRAME).text;
+Text& AddPage(Widget& body, Place place, const TextStyle& style) {
+  return *AddScrollingText(AddFrame(body, place), INSIDE_FRAME, style).text;
 }
 
 Detail AddDetail(Widget& body, Place place) {
@@ -93,6 +93,11 @@ void AddPaging(Row& footer, Action onPrevious, Action onNext) {
   AddButton(footer, {}, {.name = "Next", .icon = "next", .onClick = std::move(onNext)});
 }
 
+void AddShareButton(Row& footer, Action onShare) {
+  AddButton(footer, {.width = ICON_BUTTON_WIDTH},
+            {.name = "Share", .icon = "share", .onClick = std::move(onShare)});
+}
+
 Dropdown& AddField(Column& form, std::string_view name, std::string_view caption) {
   form.Add<Text>({}, Body(SMALL_SIZE, BRASS_LIGHT), caption);
   return AddDropdown(form, {.height = ROW_HEIGHT}, name);
@@ -101,6 +106,9 @@ Dropdown& AddField(Column& form, std::string_view name, std::string_view caption
 void AddListRowTemplate() {
   App().canvas.AddTemplate(BASIC_LIST_BUTTON, [](Widget& list) -> Widget& {
     return list.Add<Button>({.height = ROW_HEIGHT}, LIST_ROW);
+  });
+  App().canvas.AddTemplate(CHOSEN_LIST_BUTTON, [](Widget& list) -> Widget& {
+    return list.Add<Button>({.height = ROW_HEIGHT}, CHOSEN_ROW);
   });
 }
 

@@ -15,6 +15,7 @@ using Action = std::function<void()>;
 
 inline constexpr float HEADER_HEIGHT = 72;
 inline constexpr float FOOTER_HEIGHT = theme::BUTTON_HEIGHT + theme::MARGIN;
+inline constexpr float ICON_BUTTON_WIDTH = 88;
 
 struct Screen {
   Widget& root;
@@ -38,7 +39,7 @@ std::vector<Button*> AddMenu(Widget& body, std::vector<theme::ButtonOptions> but
 
 // A frame that fills `place` with a scrolled list, or text. Each returns what is to be filled.
 Widget& AddList(Widget& body, Place place = {});
-Text& AddPage(Widget& body, Place place = {});
+Text& AddPage(Widget& body, Place place = {}, const TextStyle& style = theme::Body());
 
 struct Detail {
   Text& name;
@@ -49,13 +50,14 @@ struct Detail {
 // A frame with an entry's name over its scrolled text.
 Detail AddDetail(Widget& body, Place place = {});
 
-// The buttons "Previous" and "Next".
+// The buttons "Previous" and "Next", and the button "Share".
 void AddPaging(Row& footer, Action onPrevious, Action onNext);
+void AddShareButton(Row& footer, Action onShare);
 
 // A caption over a dropdown, as the next thing in a form.
 Dropdown& AddField(Column& form, std::string_view name, std::string_view caption);
 
-// The row that FillList makes lists of.
+// The rows that FillList makes lists of.
 void AddListRowTemplate();
 
 }  // namespace kelvantor::hub_ui

@@ -1,0 +1,55 @@
+#include "engine/game_manager.h"
+#include "hub/lists.h"
+#include "hub/title.h"
+#include "platform/application.h"
+
+namespace kelvantor {
+namespace {
+
+std::string MemoirPost(const MemoirData& memoir) {
+  std::string post;
+  AddLine(post, Setting::LV, memoir.Level(), " : ", memoir.Name());
+  for (STATUS stat : Values<STATUS>()) {
+    Append(post, Index(stat) > 0 ? "  " : "", Setting::STATUS_NAME[stat], ":", memoir.status[stat]);
+  }
+  AddLine(post);
+  return post;
+}
+
+std::string RunPost(const ScoreData& run) {
+  const DungeonData& dungeon = run.dungeonData;
+  const std::string end = run.isClear ? "、クリア" : Cat("、第", run.floor, "層");
+  std::string post;
+  if (dungeon.isRitualDungeon) {
+    AddLine(post, dungeon.memoir.value().Name(), "の墓", end);
+  } else {
+    AddLine(post, dungeon.name, end);
+    AddLine(post, "スコア : ", run.score, "点");
+  }
+  AddLine(post, "遺体 : ", run.memoirsName);
+  AddLine(post, "ＬＰ : ", run.lp, " / ", run.maxLp);
+  return post;
+}
+
+// Opens the page that composes the post; sending it is up to the player.
+void Share(const std::string& link, std::string_view post) {
+  App().devices.OpenUrl(link + EscapeUrl(post));
+}
+
+}  // namespace
+
+// A desktop has no store application to take Setting::STORE_URL.
+void Title::OpenStorePage() { App().devices.OpenUrl(Setting::STORE_WEB_URL); }
+
+void Title::MemoirsTweet() const {
+  Share(Setting::TWEET_MEMOIR, MemoirPost(Game().systemData.memoirs.at(selected)));
+}
+
+void Title::RankingTweet() const {
+  const ScoreData& run = ranking->at(selected);
+  const DungeonData& place = run.dungeonData;
+  Share(Setting::TWEET_RANKING.at(place.isRitualDungeon ? Setting::RITUAL_INDEX : place.id),
+        RunPost(run));
+}
+
+}  // namespace kelvantor
