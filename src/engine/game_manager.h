@@ -61,6 +61,7 @@ class GameManager : public SceneObject, public SavedRecords, public MessageLog {
   void Message(std::string_view newMessage) override;
   void MessageSkillOn(Skill skill);
   void MessageSkillOff(Skill skill);
+  void LogTurnNumber();
   std::string JoinedMessages() const;
   void ShowMessageView();
   void HideMessageView();
@@ -97,7 +98,6 @@ class GameManager : public SceneObject, public SavedRecords, public MessageLog {
   void HideLevelImage();
   Routine FloorStart();
   void LogFloorHeader();
-  void LogTurnNumber();
 
   Routine EnemiesAction();
   void StartEnemyTurns();

@@ -25,6 +25,8 @@ struct PlayerData : CharacterData {
   PlayerData(const SystemData& system, const DungeonData& dungeon);
 
   bool IsSkillValid(Skill skill) const { return memoir.IsSkillValid(skill); }
+  // Below 30%, where the Perfection skill sets in.
+  bool IsMpLow() const { return maxMp == 0 || mp * 100 / maxMp < 30; }
 
   // Items.
   void AddItem(ItemData item);

@@ -31,7 +31,7 @@ std::vector<Enemy*> MonstersOn(const std::vector<Cell>& cells) {
   std::vector<Enemy*> found;
   for (Enemy* enemy : Game().enemies) {
     const bool there = std::ranges::find(cells, enemy->toXY) != cells.end();
-    if (there && enemy->enemyData.hp > 0) found.push_back(enemy);
+    if (there && enemy->IsAlive()) found.push_back(enemy);
   }
   return found;
 }
