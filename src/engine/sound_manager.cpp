@@ -14,17 +14,28 @@ namespace {
 constexpr int EFFECT_SOURCES = 4;
 
 constexpr EnumArray<SE, std::string_view> EFFECT_FILES{{
-    "",         "swing",     "hit",       "damage",   "get",       "put",      "throw",
-    "miss",     "eat",       "drink",     "read",     "equip",     "unequip",  "status",
-    "found",    "round",     "sing",      "shout",    "call",      "curse",    "down",
-    "heal",     "resist",    "revival",   "split",    "thunder",   "magic",    "spore",
-    "warp",     "staires",   "critical",  "explosion", "fire_burn", "ice_wall", "ice_whirl",
-    "throw_up", "tidalwave", "miss_hit",  "bless",    "howl",      "teardrop",
+    "",         "swing",     "hit",      "damage",    "get",       "put",      "throw",
+    "miss",     "eat",       "drink",    "read",      "equip",     "unequip",  "status",
+    "found",    "round",     "sing",     "shout",     "call",      "curse",    "down",
+    "heal",     "resist",    "revival",  "split",     "thunder",   "magic",    "spore",
+    "warp",     "staires",   "critical", "explosion", "fire_burn", "ice_wall", "ice_whirl",
+    "throw_up", "tidalwave", "miss_hit", "bless",     "howl",      "teardrop",
 }};
 
 constexpr EnumArray<BGM, std::string_view> MUSIC_FILES{{
-    "dungeon0", "dungeon1", "dungeon2", "dungeon3", "dungeon4", "dungeon5", "dungeon6", "title",
-    "story", "gamestart", "gameover", "gameclear", "",
+    "dungeon0",
+    "dungeon1",
+    "dungeon2",
+    "dungeon3",
+    "dungeon4",
+    "dungeon5",
+    "dungeon6",
+    "title",
+    "story",
+    "gamestart",
+    "gameover",
+    "gameclear",
+    "",
 }};
 
 }  // namespace

@@ -38,9 +38,9 @@ SceneLoad& Application::LoadSceneAsync(const std::string& name) {
 }
 
 void Application::Step() {
-  buttons.ReleaseAll();
   canvas.HandleInput();
   scene.Step(DeltaTime());
+  buttons.ReleaseAll();
   canvas.EndStep();
   if (backgroundLoad) AdvanceBackgroundLoad();
   if (pendingScene) EnterPendingScene();

@@ -67,7 +67,8 @@ class GameDriver {
   void Choose(std::string_view dropdown, int option);
   Button* FindButton(std::string_view button);  // null unless a finger could reach it
   std::vector<Button*> ReachableButtons();
-  std::string VisibleText();  // every shown text that no panel covers, one after another
+  std::vector<Text*> VisibleTexts();  // those that no panel covers
+  std::string VisibleText();
   bool Shows(std::string_view text);
 
   // The dungeon. StartFloor launches if need be, and returns on the player's turn.

@@ -43,7 +43,7 @@ int WeaponPower(const PlayerData& hero, const EnemyData& monster) {
   const StatusArray& status = hero.memoir.status;
   int power = 0;
   if (hero.step >= 1) power += status[STATUS::Str] * 5;
-  if (hero.sneak == SNEAK_BROKEN) power += status[STATUS::Dex] * 5;
+  if (hero.sneak == PlayerData::SNEAK_BROKEN) power += status[STATUS::Dex] * 5;
   if (hero.Darkness() && hero.IsSkillValid(Skill::Darkness)) power += status[STATUS::Dex] * 5;
   if (hero.IsSkillValid(Skill::FastBreak) && Game().floorData.turn <= LAST_FAST_BREAK_TURN) {
     power += 10;

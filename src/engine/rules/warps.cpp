@@ -38,7 +38,8 @@ std::optional<Cell> GameUtil::RandomPositionInAnyRoom(int retryLimit) {
 }
 
 std::optional<Cell> GameUtil::RandomCharacterPositionInAnyRoom(int retryLimit) {
-  return DrawCell(retryLimit, [](Cell cell) { return IsInRoom(cell) && CountCharacter(cell) == 0; });
+  return DrawCell(retryLimit,
+                  [](Cell cell) { return IsInRoom(cell) && CountCharacter(cell) == 0; });
 }
 
 void GameUtil::Warp(MovingObject& mo, bool inDisplayOK) {

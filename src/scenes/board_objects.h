@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/board_manager.h"
+
+namespace kelvantor {
+
+class Player;
+class Widget;
+
+// The tiles, monsters and colours that a floor is built from.
+BoardTemplates MakeBoardTemplates();
+
+// The player with its facing arrow, the two cameras and the shared effect animation.
+Player& BuildBoardObjects();
+
+// The layer that the monsters' HP bars and pop-ups lie on, and their template.
+void BuildEnemyOverlays(Widget& parent);
+
+// Every picture that the board can show, as the names of assets.
+std::vector<std::string> BoardAssets();
+
+}  // namespace kelvantor

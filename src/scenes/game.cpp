@@ -1,0 +1,79 @@
+#include "scenes/game.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/game_manager.h"
+#include "engine/loader.h"
+#include "engine/sound_manager.h"
+#include "hub/title.h"
+#include "platform/application.h"
+#include "player/player.h"
+#include "scenes/board_objects.h"
+#include "scenes/dungeon_ui/dungeon_ui.h"
+#include "scenes/hub_ui/hub_ui.h"
+#include "scenes/theme.h"
+
+namespace kelvantor {
+namespace {
+
+void BuildBootScene() {
+  auto& screen = App().canvas.Content().Add<Panel>({}, theme::COVER);
+  Widget& middle = screen.Add({.height = 260});
+  middle.Add<Image>({.top = 0, .width = 460, .height = 130}, "hub/logo");
+  auto& slider =
+      middle.Add<Slider>({.top = 180, .width = 340, .height = 12}, theme::Bar(theme::BLOOD));
+  slider.name = "LoadingSlider";
+  middle.Add<Text>({.top = 204, .height = 32},
+                   theme::Label(theme::SMALL_SIZE, Align::Center, theme::ASH), "読み込み中");
+  App().scene.Create<NowLoading>(screen, slider);
+}
+
+// The board and the hub share this scene: the hub's panels simply cover the dungeon.
+void BuildMainScene() {
+  App().scene.Create<Loader>(MakeBoardTemplates());
+  Player& player = BuildBoardObjects();
+  auto& title = App().scene.Create<Title>();
+
+  Widget& screen = App().canvas.Content();
+  BuildEnemyOverlays(screen);
+  BuildDungeonUi(screen.Add(), player);
+  BuildHubUi(screen.Add(), title);
+  player.hub = title.hub;
+}
+
+std::vector<std::string> MainSceneAssets() {
+  std::vector<std::string> assets = BoardAssets();
+  for (const SE se : Values<SE>()) assets.push_back(ClipOf(se));
+  for (const BGM bgm : Values<BGM>()) assets.push_back(ClipOf(bgm));
+  std::erase(assets, "");
+  return assets;
+}
+
+// Lies over every scene, and stays until it is tapped away.
+void WarnOfFailedSaves(Application& app) {
+  ButtonStyle style = theme::PRIMARY_BUTTON;
+  style.label = theme::Label(theme::BODY_SIZE);
+  Button& warning = theme::AddButton(
+      app.canvas.Overlay(),
+      {.left = theme::MARGIN, .top = theme::MARGIN, .right = theme::MARGIN, .height = 112},
+      {.name = "SaveWarning",
+       .caption = "セーブに失敗しました\n空き容量と書き込み権限を確認してください\n"
+                  "（次のセーブで再試行します）",
+       .style = style});
+  warning.SetActive(false);
+  warning.onClick = [&warning] { warning.SetActive(false); };
+  app.preferences.onFlushFailed = [&warning](std::string_view) { warning.SetActive(true); };
+}
+
+}  // namespace
+
+void StartGame(Application& app) {
+  app.AddScene("Boot", {.build = BuildBootScene});
+  app.AddScene("Main", {.build = BuildMainScene, .assets = MainSceneAssets()});
+  GameManager::CallbackInitialization();
+  WarnOfFailedSaves(app);
+  app.LoadScene("Boot");
+}
+
+}  // namespace kelvantor
