@@ -54,9 +54,8 @@ int WeaponPower(const PlayerData& hero, const EnemyData& monster) {
 
 int SpellPower(const PlayerData& hero) {
   const int mind = hero.memoir.status[STATUS::Min];
-  const int mpPercent = hero.maxMp == 0 ? 0 : hero.mp * 100 / hero.maxMp;
   int power = 0;
-  if (hero.IsSkillValid(Skill::Perfection) && mpPercent < 30) power += mind * 5;
+  if (hero.IsSkillValid(Skill::Perfection) && hero.IsMpLow()) power += mind * 5;
   if (hero.Calamity() && hero.IsSkillValid(Skill::Calamity)) power += mind * 5;
   if (hero.IsSkillValid(Skill::HpMax) && hero.hp == hero.maxHp) power += 10;
   return power;

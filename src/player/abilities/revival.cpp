@@ -49,6 +49,7 @@ bool FinishRevival(Player& player, const ItemData& ring) {
   SpendRing(player.playerData, ring);
   CloseTurn(player);
   Sound().ChangeBGM();
+  Game().Message("　");
   Game().LogTurnNumber();
   return true;
 }

@@ -1,4 +1,6 @@
+#include <array>
 #include <set>
+#include <string>
 
 #include "player/abilities/item_test.h"
 
@@ -60,15 +62,16 @@ TEST_P(EveryItem, CompletesInACrowdedRoom) { UseEachRow(CrowdedRoom()); }
 
 TEST_P(EveryItem, CompletesAgainstAWall) { UseEachRow({.player = {13, 1}, .facing = {1, -1}}); }
 
+std::string KindName(const testing::TestParamInfo<EveryItem::ParamType>& kind) {
+  return std::array{"Potions", "Scrolls", "Wands", "Spells"}.at(kind.index);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryItem,
                          testing::Values(std::pair(ITEM_TYPE::Potion, ENUM_SIZE<Potion>),
                                          std::pair(ITEM_TYPE::Scroll, ENUM_SIZE<Scroll>),
                                          std::pair(ITEM_TYPE::Wand, ENUM_SIZE<Wand>),
                                          std::pair(ITEM_TYPE::Magic, ENUM_SIZE<Magic>)),
-                         [](const auto& kind) {
-                           constexpr std::array NAMES{"Potions", "Scrolls", "Wands", "Spells"};
-                           return NAMES.at(kind.index);
-                         });
+                         KindName);
 
 }  // namespace
 }  // namespace kelvantor
