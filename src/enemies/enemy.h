@@ -9,6 +9,7 @@
 
 namespace kelvantor {
 
+class Camera;
 class Slider;
 class Text;
 class Widget;
@@ -28,6 +29,8 @@ class Enemy : public MovingObject {
   bool IsAlive() const { return enemyData.hp > 0; }
   std::string Name() const { return enemyData.Name(); }
   bool IsNearPlayer(int cells = 1) const;
+  // A fresh monster of the same kind, which joins the turn list in the next step.
+  Enemy& Beget(Cell cell, Cell facing) const;
 
   // The HP bar and the pop-ups: overlay.cpp.
   void SetShown(bool shown);  // the sprite and the overlay together
@@ -94,26 +97,35 @@ class Enemy : public MovingObject {
   bool isDisplayStatus = false;
 
  private:
+  // enemy.cpp
   void AdvanceFrame();
+  bool HasAttackEnded();
   void TakeSecondStep();
 
+  // overlay.cpp
   void MakeOverlay();
   void PlaceOverlay();
   void ClearPopUps();
   bool IsSensedByPlayer() const;
+  bool HasStatusToShow() const;
   Routine StatusCycle();
 
+  // turn.cpp
   bool IsDoubleSpeed() const;
   void LeaveSharedCell();
+  void ClearTurnFlags();
 
+  // attack.cpp
+  bool HasChosenSpecial() const { return specialAttack >= 0; }
   bool ChooseAttack();
   bool ChooseSpecial();
-  bool MayUseSpecials() const;
   bool StartAttack();
-  bool FaceForcedTarget();
   void NormalAttack();
 
+  // damage.cpp
   void Split();
+
+  const Camera* camera = nullptr;
 };
 
 }  // namespace kelvantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "platform/geometry.h"
@@ -28,6 +29,12 @@ struct Cell {
 
   bool operator==(const Cell&) const = default;
 };
+
+// In steps, a diagonal one counting as one.
+constexpr int Distance(Cell a, Cell b) {
+  const Cell gap = b - a;
+  return std::max({gap.x, -gap.x, gap.y, -gap.y});
+}
 
 // The eight steps, in the order in which the rules look at a cell's neighbours.
 inline constexpr std::array<Cell, 8> AROUND{

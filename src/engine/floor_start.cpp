@@ -142,9 +142,7 @@ void GameManager::LogFloorHeader() {
   const auto note = [&](Skill skill, bool applies) {
     if (applies && hero.IsSkillValid(skill)) MessageSkillOn(skill);
   };
-  for (const Skill skill : {Skill::Expert, Skill::Expert2, Skill::Magic, Skill::Magic2}) {
-    note(skill, hero.currentShield.IsPlaceholder());
-  }
+  if (hero.currentShield.IsPlaceholder()) MessageShieldlessSkills();
   note(Skill::LpLow, hero.lp == 1);
   note(Skill::FastBreak, true);
   note(Skill::HpMax, true);

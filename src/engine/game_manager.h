@@ -61,6 +61,7 @@ class GameManager : public SceneObject, public SavedRecords, public MessageLog {
   void Message(std::string_view newMessage) override;
   void MessageSkillOn(Skill skill);
   void MessageSkillOff(Skill skill);
+  void MessageShieldlessSkills();  // those of the player's that need an empty shield hand
   void LogTurnNumber();
   std::string JoinedMessages() const;
   void ShowMessageView();

@@ -41,6 +41,12 @@ void GameManager::MessageSkillOff(Skill skill) {
   Message(Cat("スキル「", Setting::skillSettings[skill].name, "」の効果が切れた"));
 }
 
+void GameManager::MessageShieldlessSkills() {
+  for (const Skill skill : {Skill::Expert, Skill::Expert2, Skill::Magic, Skill::Magic2}) {
+    if (player->playerData.IsSkillValid(skill)) MessageSkillOn(skill);
+  }
+}
+
 std::string GameManager::JoinedMessages() const {
   std::string text;
   for (const std::string& line : player->playerData.messages) Append(text, line, '\n');

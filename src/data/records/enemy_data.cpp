@@ -149,6 +149,8 @@ EnemyData::EnemyData(Monster kind, std::optional<Elite> elite) {
 EnemyData::EnemyData(int monsterId, int eliteKind)
     : EnemyData(FromIndex<Monster>(monsterId), EliteOf(eliteKind)) {}
 
+std::optional<Elite> EnemyData::EliteKind() const { return EliteOf(eliteNum); }
+
 float EnemyData::Speed(const PlayerData& player) const {
   const bool slowed = !IsNormal() || (player.Seal() && player.IsSkillValid(Skill::Seal));
   return slowed ? std::min(speed, 1.0F) : speed;

@@ -21,6 +21,7 @@ struct EnemyData : CharacterData {
   Monster Kind() const { return FromIndex<Monster>(id); }
   bool IsFamily(Monster member) const { return FamilyOf(Kind()) == FamilyOf(member); }
   int FamilyRank() const { return FamilyRankOf(Kind()); }
+  std::optional<Elite> EliteKind() const;
   bool IsElite() const { return eliteNum != NO_ELITE; }
   bool IsElite(Elite kind) const { return eliteNum == Index(kind); }
 

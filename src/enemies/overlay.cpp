@@ -1,0 +1,111 @@
+#include "data/setting.h"
+#include "enemies/enemy.h"
+#include "enemies/surroundings.h"
+#include "platform/application.h"
+#include "platform/scene/camera.h"
+#include "platform/strings.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace kelvantor {
+namespace {
+
+constexpr Vec2 HP_BAR_OFFSET{0, MovingObject::characterAdjustY + 0.3F};
+constexpr Vec2 STATUS_OFFSET{0, MovingObject::characterAdjustY};
+
+// In seconds.
+constexpr float DAMAGE_SHOWN = 0.5F;
+constexpr float STATUS_SHOWN = 0.6F;
+constexpr float PAUSE_AFTER_STATUS = 0.4F;
+constexpr float PAUSE_AFTER_ROUND = 0.2F;
+
+float HpFraction(const EnemyData& data) {
+  return static_cast<float>(data.hp) / static_cast<float>(data.maxHp);
+}
+
+}  // namespace
+
+void Enemy::SetShown(bool shown) {
+  spriteRenderer.enabled = shown;
+  if (enemyCanvas) enemyCanvas->SetActive(shown);
+}
+
+void Enemy::UpdateStatus() {
+  if (!IsAlive()) return;
+  hpBar->value = HpFraction(enemyData);
+  animator.enabled = !enemyData.Stone() && !enemyData.stop;
+}
+
+void Enemy::DisplayDamage(int damage) {
+  isDisplayDamage = true;
+  PlaceOverlay();
+  instantText->SetText(Cat(damage));
+  Invoke(
+      [this] {
+        instantText->SetText("");
+        isDisplayDamage = false;
+      },
+      DAMAGE_SHOWN);
+}
+
+void Enemy::DisplayStatus() {
+  isDisplayStatus = true;
+  PlaceOverlay();
+  StartRoutine(StatusCycle());
+}
+
+void Enemy::MakeOverlay() {
+  Canvas& canvas = App().canvas;
+  enemyCanvas = &canvas.Instantiate("EnemyCanvas", canvas.Find("EnemyOverlays"));
+  hpBar = &enemyCanvas->Find<Slider>("EnemyHpBar");
+  instantText = &enemyCanvas->Find<Text>("InstantText");
+  camera = &App().scene.Find<Camera>("Main Camera");
+
+  if (enemyData.IsElite()) hpBar->style.fill.fill = Setting::ELITE_HP_COLOR;
+  hpBar->value = HpFraction(enemyData);
+  PlaceOverlay();
+}
+
+void Enemy::PlaceOverlay() {
+  hpBar->CenterOn(camera->WorldToScreen(position + HP_BAR_OFFSET));
+  if (isDisplayDamage) {
+    instantText->CenterOn(camera->WorldToScreen(position));
+  } else if (isDisplayStatus) {
+    instantText->CenterOn(camera->WorldToScreen(position + STATUS_OFFSET));
+  }
+}
+
+void Enemy::ClearPopUps() {
+  isDisplayDamage = false;
+  isDisplayStatus = false;
+  instantText->SetText("");
+}
+
+// A blind player with the skill for it still knows what stands next to them.
+bool Enemy::IsSensedByPlayer() const {
+  return !Hero().Darkness() || (Hero().IsSkillValid(Skill::Darkness) && IsNearPlayer());
+}
+
+bool Enemy::HasStatusToShow() const { return !enemyData.IsNormal() && IsSensedByPlayer(); }
+
+// Names each bad status in turn, until a damage number needs the text or nothing is left to show.
+Routine Enemy::StatusCycle() {
+  while (true) {
+    for (BADSTATUS status : Values<BADSTATUS>()) {
+      if (enemyData.badstatus[status].turn != 0) {
+        instantText->SetText(Setting::BADSTATUS_SHORT[status]);
+        co_await Seconds(STATUS_SHOWN);
+        instantText->SetText("");
+        co_await Seconds(PAUSE_AFTER_STATUS);
+      }
+      if (isDisplayDamage || !HasStatusToShow()) {
+        instantText->SetText("");
+        isDisplayStatus = false;
+        co_return;
+      }
+    }
+    co_await Seconds(PAUSE_AFTER_ROUND);
+  }
+}
+
+}  // namespace kelvantor
