@@ -52,7 +52,7 @@ class Title : public SceneObject {
   // The ritual altar: altar.cpp.
   void DisplayExDungeon();
   void ExDungeonSelect(int num);
-  void ExDungeonRelicRankChange(int num);
+  void ExDungeonRelicRankChange(int num) const;
   void ExDungeonCreate();
   void ExDungeonStart();
   void ExDungeonSneak();
@@ -68,7 +68,7 @@ class Title : public SceneObject {
   // The information menu and the story reader: story.cpp. The record page: record.cpp.
   void DisplayInformation();
   void DisplayStory();
-  void DisplayStoryDetail(int story);
+  void DisplayStoryDetail(int story) const;
   void StoryDetailNext();
   void DisplayRecord();
 
@@ -78,7 +78,7 @@ class Title : public SceneObject {
   void DictionaryDetail(int num);
   void DictionaryNext();
   void DictionaryPrevious();
-  void DictionaryReturn();
+  void DictionaryReturn() const;
 
   // The workshop and its memoirs: memoirs.cpp.
   void DisplayWorkShop();
@@ -144,7 +144,7 @@ class Title : public SceneObject {
   HubWidgets hub;
   Widget* loading = nullptr;
   Text* versionText = nullptr;
-  std::vector<Widget*> screens;  // all that lie over the main menu
+  std::vector<Widget*> screens;  // the main menu and all that it leads to
   DungeonPanel dungeonPanel;
   AltarPanel altarPanel;
   DollHousePanel dollHousePanel;
@@ -159,31 +159,39 @@ class Title : public SceneObject {
   HelpPanel helpPanel;
 
  private:
+  // The story progress that brings these in.
+  static constexpr int BLOOD_STONE_PROGRESS = 2;
+  static constexpr int OFFERINGS_PROGRESS = 5;
+
   // Shows one screen and hides the rest.
   void Show(Widget* screen);
 
   Routine ShowLaunchScreen();
-  bool ShowUpdateMessage();  // false when this version has been announced already
+  void ShowUpdateMessage();  // unless this version has been announced already
+  static void SaveProgress();
 
   void OpenDialog(TITLE_CONFIRM mode, std::string_view message);
-  bool GetMedals();  // false when none waits
+  void Answer(bool ok);
+  bool GetMedals() const;              // false when none waits
+  void AwardMedal(Medal medal) const;  // queues and shows it, unless it is held already
   void TakeMedal();
 
+  // Starts a run in the chosen dungeon, if the LP allow and no suspended run is to be kept.
   void EnterDungeon(bool story, int lpDecrease);
   void StartGame();
 
   void ShowCreationForm();
-  void DisplayExDungeonDetail();
+  void DisplayExDungeonDetail() const;
   void SneakSteal(int slot);
 
-  void ShowWitch();
+  void ShowWitch(bool rested) const;
+  void UpdateGetBloodStoneDesc() const;
   void PlayVideo();
   void HandleShowResult(ShowResult result);
-  void ExchangeStones(int kind, int count);
-  static int GetBonusDate();
-  static bool IsBonusDue();
+  void ExchangeStones(int type, int count) const;
 
-  void ShowStoryPage();
+  void ShowStoryPage() const;
+  static bool IsBonusDue();
   void GiveDailyBonus();
 
   // Each of these shows its refusal, if any, and returns whether it did.

@@ -97,16 +97,22 @@ void CopyLineUp(DungeonData& dungeon, DungeonLineUp lineUp) {
 
 }  // namespace
 
+DungeonData DungeonData::StoryOutline(int storyId, const SystemData& system) {
+  DungeonData outline;
+  outline.id = storyId;
+  outline.rank = Setting::DUNGEON_RANK.at(storyId);
+  outline.name = Setting::DUNGEON_NAME.at(storyId);
+  outline.lastFloor = FloorCount(storyId);
+  outline.arraivalFloor = system.arrivalFloor.at(storyId);
+  outline.attackNum = system.attackDungeon.at(storyId);
+  outline.isClear = system.medalFound[Offset(Medal::Dungeon0, storyId)];
+  outline.isRitualAdd = storyId >= WORLDS_WRECK;
+  outline.addRituals = StoryRituals(storyId);
+  return outline;
+}
+
 DungeonData::DungeonData(int storyId, const SystemData& system)
-    : id(storyId),
-      rank(Setting::DUNGEON_RANK.at(storyId)),
-      name(Setting::DUNGEON_NAME.at(storyId)),
-      lastFloor(FloorCount(storyId)),
-      arraivalFloor(system.arrivalFloor.at(storyId)),
-      attackNum(system.attackDungeon.at(storyId)),
-      isClear(system.medalFound[Offset(Medal::Dungeon0, storyId)]),
-      isRitualAdd(storyId >= WORLDS_WRECK),
-      addRituals(StoryRituals(storyId)) {
+    : DungeonData(StoryOutline(storyId, system)) {
   if (storyId < std::ssize(Setting::dungeonSettings)) {
     CopyLineUp(*this, Setting::dungeonSettings.at(storyId));
   } else {

@@ -19,6 +19,9 @@ struct DungeonData {
   // The grave that a relic opens in an altar slot. Drawing its memoir advances `system`.
   DungeonData(int exId, int relicRank, int relicJob, const TribeArray& rituals, SystemData& system);
 
+  // A story dungeon without its monsters, which takes no random draws.
+  static DungeonData StoryOutline(int storyId, const SystemData& system);
+
   void SetEnemyAndEliteMap();
 
   // Kinds of monster, and monsters, on every floor.

@@ -15,6 +15,7 @@ constexpr float HEADING_MARGIN = 124;  // clear of the blood-stone counter
 constexpr float BACK_WIDTH = 140;
 constexpr float NAME_HEIGHT = 52;
 constexpr float DIVIDER_HEIGHT = 16;
+constexpr Place MENU_LINE{.height = BUTTON_HEIGHT + GAP};
 
 // The thumb of a scroll view runs in the frame's right padding.
 constexpr Place INSIDE_FRAME{PADDING, PADDING, PADDING - GAP, PADDING};
@@ -24,6 +25,11 @@ void AddDivider(Widget& parent, float top) {
 }
 
 }  // namespace
+
+ButtonOptions Entry(std::string_view name, std::string_view caption, std::string_view icon,
+                    Action onClick) {
+  return {.name = name, .caption = caption, .icon = icon, .onClick = std::move(onClick)};
+}
 
 Screen AddScreen(Widget& parent, Title& title, std::string_view backdrop,
                  std::string_view heading) {
@@ -48,18 +54,27 @@ View AddView(Widget& screen, Action onBack) {
   return {root, body, footer};
 }
 
-std::vector<Button*> AddMenu(Widget& body, std::vector<ButtonOptions> buttons, int columns) {
+Column& AddMenuColumn(Widget& body) {
   auto& menu = body.Add<Column>({.bottom = MARGIN}, GAP);
   menu.fitsContent = true;
-  const Place line{.height = BUTTON_HEIGHT + GAP};
+  return menu;
+}
+
+Button& AddMenuButton(Column& menu, ButtonOptions options) {
+  Button& button = AddButton(menu, MENU_LINE, std::move(options));
+  // As much room on the right as the icon takes on the left centres the caption.
+  button.label.place.right = button.label.place.left;
+  return button;
+}
+
+std::vector<Button*> AddMenu(Widget& body, std::vector<ButtonOptions> buttons, int columns) {
+  Column& menu = AddMenuColumn(body);
   std::vector<Button*> added;
-  Widget* holder = &menu;
+  Row* row = nullptr;
   for (ButtonOptions& options : buttons) {
-    if (columns > 1 && std::ssize(added) % columns == 0) holder = &menu.Add<Row>(line, GAP);
-    Button& button = AddButton(*holder, line, std::move(options));
-    // As much room on the right as the icon takes on the left centres the caption.
-    if (columns == 1) button.label.place.right = button.label.place.left;
-    added.push_back(&button);
+    if (columns > 1 && std::ssize(added) % columns == 0) row = &menu.Add<Row>(MENU_LINE, GAP);
+    added.push_back(row ? &AddButton(*row, {}, std::move(options))
+                        : &AddMenuButton(menu, std::move(options)));
   }
   return added;
 }

@@ -13,6 +13,16 @@ namespace kelvantor::hub_ui {
 
 using Action = std::function<void()>;
 
+// A button's action that is one of the hub's operations: Call(title, &Title::DisplayMain).
+template <class Operation, class... Arguments>
+Action Call(Title& title, Operation operation, Arguments... arguments) {
+  return std::bind_front(operation, &title, arguments...);
+}
+
+// A plain button.
+theme::ButtonOptions Entry(std::string_view name, std::string_view caption, std::string_view icon,
+                           Action onClick);
+
 inline constexpr float HEADER_HEIGHT = 72;
 inline constexpr float FOOTER_HEIGHT = theme::BUTTON_HEIGHT + theme::MARGIN;
 inline constexpr float ICON_BUTTON_WIDTH = 88;
@@ -33,7 +43,10 @@ struct View {
 
 View AddView(Widget& screen, Action onBack);
 
-// Buttons at the foot of a body, filled in row by row. In one column, hidden ones leave no gap.
+// A menu stands at the foot of a body, in the thumb's reach. Hidden buttons leave no gap.
+Column& AddMenuColumn(Widget& body);
+Button& AddMenuButton(Column& menu, theme::ButtonOptions options);
+// A whole menu, filled in row by row.
 std::vector<Button*> AddMenu(Widget& body, std::vector<theme::ButtonOptions> buttons,
                              int columns = 1);
 

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace kelvantor {
+
+class Title;
+class Widget;
+
+// Each adds its panels to `parent`, hidden, and hands `title` their widgets.
+
+// main_menu.cpp
+void BuildMainMenu(Widget& parent, Title& title);
+void BuildLaunchCover(Widget& parent, Title& title);
+void BuildBloodStoneCounter(Widget& parent, Title& title);
+
+// dialog_panel.cpp
+void BuildDialog(Widget& parent, Title& title);
+
+// dungeon_screens.cpp
+void BuildDungeonScreen(Widget& parent, Title& title);
+void BuildAltarScreen(Widget& parent, Title& title);
+
+// talk_screens.cpp
+void BuildDollHouseScreens(Widget& parent, Title& title);
+void BuildStoryReader(Widget& parent, Title& title);
+
+// library_screens.cpp
+void BuildInformationScreens(Widget& parent, Title& title);
+void BuildDictionaryScreens(Widget& parent, Title& title);
+
+}  // namespace kelvantor
