@@ -53,6 +53,7 @@ class GameManager : public SceneObject, public SavedRecords, public MessageLog {
 
   // The monsters' turn: monsters_turn.cpp.
   void onFrame() override;
+  void RunTurnEndRules();  // of both sides
   void EnemiesStop();
   void EnemiesTurnEnd();
   void UpdateEnemiesStatus();

@@ -104,13 +104,17 @@ Routine GameManager::WaitForMoves() {
   }
 }
 
-void GameManager::EndTurn() {
+void GameManager::RunTurnEndRules() {
   player->TurnEnd();
   EnemiesStop();
   EnemiesTurnEnd();
   boardScript.UpdateFov();
   player->UpdateStatus();
   UpdateEnemiesStatus();
+}
+
+void GameManager::EndTurn() {
+  RunTurnEndRules();
   ++floorData.turn;
   if (player->playerData.hp > 0 && !enemies.empty()) {
     Message("　");

@@ -29,16 +29,6 @@ void SpendRing(PlayerData& hero, const ItemData& ring) {
   std::erase_if(hero.itemList, [uid = ring.uid](const ItemData& item) { return item.uid == uid; });
 }
 
-// The turn of the fall ended without either side's end-of-turn rules.
-void CloseTurn(Player& player) {
-  player.TurnEnd();
-  Game().EnemiesStop();
-  Game().EnemiesTurnEnd();
-  player.UpdateStatus();
-  Game().UpdateEnemiesStatus();
-  Game().boardScript.UpdateFov();
-}
-
 }  // namespace
 
 void StartRevival(Player& player) { PlayCue(player, TEARDROP); }
@@ -47,7 +37,8 @@ bool FinishRevival(Player& player, const ItemData& ring) {
   if (!player.IsEffectEnd()) return false;
   StandUp(player);
   SpendRing(player.playerData, ring);
-  CloseTurn(player);
+  // The turn of the fall skipped them.
+  Game().RunTurnEndRules();
   Sound().ChangeBGM();
   Game().Message("　");
   Game().LogTurnNumber();
