@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <exception>
 #include <optional>
 #include <string>
@@ -8,15 +7,15 @@
 
 #include "data/records/enemy_data.h"
 #include "data/records/player_data.h"
-#include "data/setting.h"
 #include "engine/hub_widgets.h"
 #include "engine/moving_object.h"
 #include "player/abilities/knock_back.h"
+#include "platform/scene/camera.h"
 #include "player/panels/panel_widgets.h"
+#include "player/spoils.h"
 
 namespace kelvantor {
 
-class Camera;
 class Enemy;
 
 // What the dungeon's dialog is asking.
@@ -31,9 +30,8 @@ enum class DROPDOWN { UseItem, UseArts, UseMagic };
 // takes the player's turn, drives the dungeon's panels and steers the run from floor to floor.
 class Player : public MovingObject {
  public:
-  using RelicCounts = std::array<int, Setting::JOB_NUM>;
-
   static constexpr float restartLevelDelay = 1;  // seconds
+  static constexpr int SNEAK_BROKEN = -999;  // `sneak`, once the player has given itself away
 
   // The frame: player.cpp.
   void onStart() override;
@@ -42,10 +40,11 @@ class Player : public MovingObject {
   void ReportError(const std::exception& error);
   // Switches the player off and reloads the scene, for a new floor, after a moment.
   void ScheduleRestart();
+  void ReloadWithNewFloor();  // the same, having saved the run as about to start a floor
   bool IsMessageViewCovered() const;
 
   // Facing, stepping and striking: movement.cpp.
-  void SetDirection(Cell step);  // only the signs count
+  void SetDirection(Cell step);  // only the signs count; (0, 0) keeps the facing
   void RandomDirChange();
   void UpdateEquipAnimater();
   void BeforeTurnAction(bool sneakCancel);
@@ -70,12 +69,10 @@ class Player : public MovingObject {
   static int GetRelicRank(int floorRank);
   static RelicCounts GetRelics(int floorRank);
   static TribeArray GetOfferings(int floorRank);
+  static Spoils FloorSpoils();
   static void AddRelicsAndOfferings();
 
-  // Falling and starting the floor again: defeat.cpp.
-  void RestartFloor();
-
-  // The end of a run and the way back to the hub: run_end.cpp, medals.cpp.
+  // The end of a run and the way back to the hub: run_end.cpp, medals.cpp, course.cpp.
   // Returns the text of the result screen.
   std::string ProcessDungeonEnd(bool dungeonClear);
   static void GetMedal();
@@ -135,11 +132,14 @@ class Player : public MovingObject {
     bool dropdownOKButton = false;
     bool dropdownCancelButton = false;
     bool menuHide = false;  // a control button, which closes the open panel
+
+    bool operator==(const Input&) const = default;
   };
 
   // player.cpp
   void RunFrame();
   bool IsHeldUp();
+  void HandleResult();
   bool IsFinishingAction();
   void SettleView();
   void TakeTurn();
@@ -150,7 +150,6 @@ class Player : public MovingObject {
   void ReadTouches();
   void PressBoard(Vec2 point);
   void DragCamera(Vec2 point);
-  static bool IsGoOnPressed();
 
   // movement.cpp
   void ToggleTurnAround();
@@ -162,12 +161,13 @@ class Player : public MovingObject {
   void HandleDefeat();
   void Fall();
   void AnswerRevival(bool yes);
+  void RestartFloor();
   void Retry();
 
-  // run_end.cpp
+  // course.cpp
   void GoToNextFloor();
   void Suspend();
-  Routine DisplayGameover(float seconds, bool dungeonClear);
+  void DisplayGameover(bool dungeonClear);
 
   // panels/confirm_dialog.cpp
   void DisplayConfirm(CONFIRM mode);
@@ -181,6 +181,7 @@ class Player : public MovingObject {
   void UpdateExchangeDetail();
 
   // panels/use_panel.cpp
+  void OfferUse(DROPDOWN mode);
   void DisplayDropdown(DROPDOWN mode);
   void HandleDropdown(const Input& input);
   void UpdateDropdownDetail();
@@ -196,9 +197,11 @@ class Player : public MovingObject {
   void CloseMenu();
   void DisplayStatusDetailView();
   void UpdateConfigView();
+  void FollowVolumeSliders();
   void SubmitConfig();
 
   Camera* minimapCamera = nullptr;
+  CameraView smallMinimap;  // kept while the menu shows the large one
   bool isMoving = false;  // the step's slide has yet to be seen to end
   bool noRivaivalSelected = false;
   bool showEliteView = false;

@@ -18,4 +18,10 @@ float Camera::ScreenUnitsPerWorldUnit() const { return Viewport().height / (2 * 
 
 Rect Camera::Viewport() const { return viewport.value_or(App().canvas.Bounds()); }
 
+void Camera::SetView(const CameraView& view) {
+  position = view.position;
+  orthographicSize = view.orthographicSize;
+  viewport = view.viewport;
+}
+
 }  // namespace kelvantor

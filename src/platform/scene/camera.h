@@ -6,6 +6,13 @@
 
 namespace kelvantor {
 
+// What a camera looks at, and where on the screen it draws.
+struct CameraView {
+  Vec2 position;
+  float orthographicSize = 0;
+  std::optional<Rect> viewport;
+};
+
 // Looks straight at the world from `position`. Enabled cameras draw in the order of their creation.
 class Camera : public SceneObject {
  public:
@@ -13,6 +20,8 @@ class Camera : public SceneObject {
   Vec2 ScreenToWorld(Vec2 point) const;
   float ScreenUnitsPerWorldUnit() const;
   Rect Viewport() const;
+  CameraView View() const { return {position, orthographicSize, viewport}; }
+  void SetView(const CameraView& view);
 
   float orthographicSize = 5;    // half of the view's height, in world units
   std::optional<Rect> viewport;  // the whole screen by default; it may reach beyond the screen
