@@ -7,6 +7,7 @@
 #include "data/monster_ids.h"
 #include "data/records/enemy_data.h"
 #include "engine/cell.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/scene_object.h"
 
 namespace kelvantor {
@@ -50,6 +51,8 @@ class BoardManager : public BoardTemplates {
   void UpdateMinimap(int mapColor);
   // Suits the minimap's camera to the screen's shape.
   void PlaceMinimapCamera() const;
+  // The view in which the minimap fills a square of the screen.
+  CameraView MinimapFilling(const Rect& square) const;
 
  private:
   void MakeMap() const;
@@ -58,6 +61,7 @@ class BoardManager : public BoardTemplates {
   void EnemySetup() const;
   Enemy& Spawn(EnemyData data) const;
   void MinimapSetup();
+  Vec2 MinimapPoint(Cell cell) const { return Cell{cell.x - 2 * mapWidth, cell.y}.Point(); }
   void HighlightFacingLine();
 
   Grid<Sprite*> mapFloorRenderers;

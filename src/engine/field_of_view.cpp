@@ -93,7 +93,7 @@ void BoardManager::MinimapSetup() {
   PlaceMinimapCamera();
   minimapRenderers = {mapFloorRenderers.Width(), mapFloorRenderers.Height()};
   ForEachCell(mapFloorRenderers, [this](Cell cell, Sprite& /*boardTile*/) {
-    Sprite& tile = minimapTile(Cell{cell.x - 2 * mapWidth, cell.y}.Point()).spriteRenderer;
+    Sprite& tile = minimapTile(MinimapPoint(cell)).spriteRenderer;
     tile.enabled = false;
     minimapRenderers.at(cell.x, cell.y) = &tile;
   });
@@ -110,6 +110,12 @@ void BoardManager::PlaceMinimapCamera() const {
   camera.viewport = view;
   view.y += minimapTop - camera.WorldToScreen({0, static_cast<float>(mapHeight) - 0.5F}).y;
   camera.viewport = view;
+}
+
+CameraView BoardManager::MinimapFilling(const Rect& square) const {
+  return {.position = (MinimapPoint({}) + MinimapPoint({mapWidth - 1, mapHeight - 1})) * 0.5F,
+          .orthographicSize = static_cast<float>(std::max(mapWidth, mapHeight)) / 2,
+          .viewport = square};
 }
 
 }  // namespace kelvantor

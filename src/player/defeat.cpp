@@ -100,7 +100,6 @@ void Player::AnswerRevival(bool yes) {
 }
 
 void Player::RestartFloor() {
-  playerData.fallPaid = false;
   RechargeItems(playerData);
   HardenFromLpLoss(playerData);
   ReloadWithNewFloor();

@@ -77,6 +77,12 @@ bool Player::IsMessageViewCovered() const {
          exchange.exchangeArea->IsActive();
 }
 
+bool Player::IsWaitingForTap() const {
+  if (!enabled) return false;
+  return isResultDisplay ||
+         (isGameOver && !isWait && !isItemUsing && !confirm.confirmArea->IsActive());
+}
+
 // Each frame does the first thing that is due, and nothing more.
 void Player::RunFrame() {
   if (IsHeldUp() || IsFinishingAction()) return;

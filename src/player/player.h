@@ -9,8 +9,8 @@
 #include "data/records/player_data.h"
 #include "engine/hub_widgets.h"
 #include "engine/moving_object.h"
-#include "player/abilities/knock_back.h"
 #include "platform/scene/camera.h"
+#include "player/abilities/knock_back.h"
 #include "player/panels/panel_widgets.h"
 #include "player/spoils.h"
 
@@ -31,7 +31,7 @@ enum class DROPDOWN { UseItem, UseArts, UseMagic };
 class Player : public MovingObject {
  public:
   static constexpr float restartLevelDelay = 1;  // seconds
-  static constexpr int SNEAK_BROKEN = -999;  // `sneak`, once the player has given itself away
+  static constexpr int SNEAK_BROKEN = -999;      // `sneak`, once the player has given itself away
 
   // The frame: player.cpp.
   void onStart() override;
@@ -42,6 +42,7 @@ class Player : public MovingObject {
   void ScheduleRestart();
   void ReloadWithNewFloor();  // the same, having saved the run as about to start a floor
   bool IsMessageViewCovered() const;
+  bool IsWaitingForTap() const;  // lying fallen, or showing the result
 
   // Facing, stepping and striking: movement.cpp.
   void SetDirection(Cell step);  // only the signs count; (0, 0) keeps the facing
@@ -202,7 +203,7 @@ class Player : public MovingObject {
 
   Camera* minimapCamera = nullptr;
   CameraView smallMinimap;  // kept while the menu shows the large one
-  bool isMoving = false;  // the step's slide has yet to be seen to end
+  bool isMoving = false;    // the step's slide has yet to be seen to end
   bool noRivaivalSelected = false;
   bool showEliteView = false;
 

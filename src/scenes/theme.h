@@ -107,6 +107,10 @@ inline constexpr BoxStyle FRAME{
     .fill = SURFACE.WithAlpha(0.95F), .border = BRASS_DARK, .borderWidth = 2, .radius = RADIUS};
 inline constexpr BoxStyle WELL{
     .fill = GROUND, .border = RAISED_LIGHT, .borderWidth = 1, .radius = RADIUS};
+inline constexpr BoxStyle OUTLINE{.border = BRASS_DARK, .borderWidth = 2, .radius = RADIUS};
+inline constexpr BoxStyle BAND{.fill = SURFACE, .fillBottom = GROUND};  // across the screen
+inline constexpr BoxStyle RULE{.fill = BRASS_DARK};
+inline constexpr BoxStyle HINT_BOX{.fill = NIGHT.WithAlpha(0.8F), .radius = 20};
 inline constexpr BoxStyle THUMB{.fill = BRASS.WithAlpha(0.7F), .radius = 2};
 
 // Buttons.
@@ -120,6 +124,7 @@ constexpr ButtonStyle ButtonOf(Color top, Color bottom, Color border, TextStyle 
 
 inline constexpr ButtonStyle BUTTON = ButtonOf(RAISED_LIGHT, RAISED, BRASS_DARK);
 inline constexpr ButtonStyle PRIMARY_BUTTON = ButtonOf(BLOOD, BLOOD_DARK, BRASS);
+inline constexpr ButtonStyle QUIET_BUTTON = ButtonOf(RAISED, SURFACE, RAISED_LIGHT);
 inline constexpr ButtonStyle LIST_ROW =
     ButtonOf(RAISED, RAISED, RAISED_LIGHT, Label(BODY_SIZE, Align::Start));
 inline constexpr ButtonStyle CHOSEN_ROW =

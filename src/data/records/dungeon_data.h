@@ -5,6 +5,7 @@
 
 #include "data/grid.h"
 #include "data/records/memoir_data.h"
+#include "data/setting.h"
 #include "data/vocabulary.h"
 
 namespace kelvantor {
@@ -23,6 +24,8 @@ struct DungeonData {
   static DungeonData StoryOutline(int storyId, const SystemData& system);
 
   void SetEnemyAndEliteMap();
+  // Its entry in the lasting tallies of attempts, clears and floors.
+  int TallyIndex() const { return isRitualDungeon ? Setting::RITUAL_INDEX : id; }
 
   // Kinds of monster, and monsters, on every floor.
   int EnemyKind() const { return lastFloor / 2; }

@@ -55,6 +55,16 @@ StatusArray SystemData::RingedEquipStatus() const {
   return WithCharms(GetCurrentMemoir().status, itemBox);
 }
 
+DungeonData* SystemData::FindGrave(const DungeonData& run) {
+  std::optional<DungeonData>& slot = exdDungeons.at(run.id);
+  const bool isSame = slot && slot->memoir && run.memoir && slot->memoir->uid == run.memoir->uid;
+  return isSame ? &*slot : nullptr;
+}
+
+ScoreData& SystemData::RunningScore(const DungeonData& dungeon) {
+  return curScore ? *curScore : curScore.emplace(dungeon);
+}
+
 void SystemData::AddDungeonLog(ScoreData result) {
   dungeonLog.insert(dungeonLog.begin(), std::move(result));
   if (std::ssize(dungeonLog) > Setting::LOG_SAVE_NUM) dungeonLog.pop_back();

@@ -45,6 +45,12 @@ struct SystemData {
   int CountRing(Ring ring) const;
   StatusArray RingedEquipStatus() const;
 
+  // The altar's record of the grave that a ritual run has a copy of. Null once that grave has been
+  // removed, whatever its slot holds now.
+  DungeonData* FindGrave(const DungeonData& run);
+
+  // The score of the run in this dungeon; it is begun here if the save has none.
+  ScoreData& RunningScore(const DungeonData& dungeon);
   // Puts a finished run at the head of the log; the oldest drops out of a full one.
   void AddDungeonLog(ScoreData result);
 

@@ -16,11 +16,11 @@ constexpr float NARROWEST_LIST = 240;
 constexpr float MOST_ROWS_SHOWN = 8.5F;  // the half row tells that there is more
 
 // Under the button, or over it where there is more room, and always on the screen.
-Place ListPlace(const Rect& button, const Rect& screen, float wantedHeight) {
+Place ListPlace(const Rect& button, const Rect& screen, float wantedHeight, bool alwaysDown) {
   const Rect room = screen.Inset(SCREEN_MARGIN);
   const float below = room.Bottom() - button.Bottom();
   const float above = button.y - room.y;
-  const bool opensDown = below >= std::min(wantedHeight, above);
+  const bool opensDown = alwaysDown || below >= std::min(wantedHeight, above);
   const float height = std::min(wantedHeight, opensDown ? below : above);
   const float width = std::min(std::max(button.width, NARROWEST_LIST), room.width);
   return {.left = std::clamp(button.x, room.x, room.Right() - width),
@@ -49,7 +49,8 @@ void Dropdown::Click() {
       [&canvas] { canvas.ClosePopup(); };
 
   const float rows = std::min(static_cast<float>(options.size()), MOST_ROWS_SHOWN);
-  const Place at = ListPlace(Bounds(), canvas.Bounds(), rows * look.rowHeight + 2 * LIST_PADDING);
+  const Place at = ListPlace(Bounds(), canvas.Bounds(), rows * look.rowHeight + 2 * LIST_PADDING,
+                             opensDownwards);
   auto& view =
       popup.Add<Panel>(at, look.list)
           .Add<ScrollView>({LIST_PADDING, LIST_PADDING, LIST_PADDING, LIST_PADDING}, look.thumb);

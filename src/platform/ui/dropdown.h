@@ -32,6 +32,7 @@ class Dropdown : public Button {
   int Value() const { return value; }
 
   std::function<void(int)> onValueChanged;  // the player chose another option
+  bool opensDownwards = false;  // however little room there is, so as to hide nothing above it
 
  protected:
   void Click() override;

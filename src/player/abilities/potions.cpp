@@ -47,11 +47,7 @@ void DrinkOchimizu(PlayerData& hero, const ItemData& potion) {
 
 void FeignDeath(Player& player) {
   Game().Message(player.playerData.name + "は仮死状態に陥った");
-  Game().floorData.newFloor = true;
-  player.playerData.newFloor = true;
-  // The reloaded player is read from the store, and must find this potion drunk.
-  Game().SaveGameData(false);
-  player.ScheduleRestart();
+  player.ReloadWithNewFloor();
 }
 
 void TakeEffect(Player& player, const ItemData& potion) {

@@ -77,18 +77,14 @@ void Player::HandleConfirm() {
   if (!yes && !no) return;
 
   switch (confirmMode) {
-    case CONFIRM::NextFloor:
-      return yes ? GoToNextFloor() : Suspend();
+    case CONFIRM::NextFloor: return yes ? GoToNextFloor() : Suspend();
     case CONFIRM::LastFloor:
       if (!yes) return Suspend();
       AddRelicsAndOfferings();
       return DisplayGameover(true);
-    case CONFIRM::Restart:
-      return yes ? RestartFloor() : DisplayGameover(false);
-    case CONFIRM::Revival:
-      return AnswerRevival(yes);
-    case CONFIRM::GameOver:
-      return yes ? DisplayGameover(false) : Retry();
+    case CONFIRM::Restart: return yes ? RestartFloor() : DisplayGameover(false);
+    case CONFIRM::Revival: return AnswerRevival(yes);
+    case CONFIRM::GameOver: return yes ? DisplayGameover(false) : Retry();
   }
 }
 

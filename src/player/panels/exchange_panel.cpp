@@ -72,10 +72,7 @@ void Player::SubmitExchange() {
   UpdateStatus();
   UpdateEquipAnimater();
   data.step = 0;
-  if (!data.currentShield.IsPlaceholder()) return;
-  for (Skill needsFreeHand : {Skill::Expert, Skill::Expert2, Skill::Magic, Skill::Magic2}) {
-    if (data.IsSkillValid(needsFreeHand)) Game().MessageSkillOn(needsFreeHand);
-  }
+  if (data.currentShield.IsPlaceholder()) Game().MessageShieldlessSkills();
 }
 
 void Player::UpdateExchangeDetail() {

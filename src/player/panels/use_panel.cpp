@@ -42,14 +42,10 @@ bool LooksUsable(const ItemData& entry, const PlayerData& data) {
         return false;
       }
       return data.memoir.GetMagicCost(entry, &data) <= data.mp;
-    case ITEM_TYPE::Arts:
-      return !entry.Is(Arts::Step) || data.currentShield.IsPlaceholder();
-    case ITEM_TYPE::Potion:
-      return entry.num > 0 && data.potion <= 0;
-    case ITEM_TYPE::Scroll:
-      return entry.num > 0 && !data.Darkness();
-    default:
-      return entry.num > 0;
+    case ITEM_TYPE::Arts: return !entry.Is(Arts::Step) || data.currentShield.IsPlaceholder();
+    case ITEM_TYPE::Potion: return entry.num > 0 && data.potion <= 0;
+    case ITEM_TYPE::Scroll: return entry.num > 0 && !data.Darkness();
+    default: return entry.num > 0;
   }
 }
 

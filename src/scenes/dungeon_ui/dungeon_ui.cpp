@@ -1,0 +1,60 @@
+#include "scenes/dungeon_ui/dungeon_ui.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/application.h"
+#include "scenes/dungeon_ui/parts.h"
+
+namespace kelvantor {
+namespace dungeon_ui {
+namespace {
+
+class Follower : public Widget {
+ public:
+  Follower(Place place, std::function<void()> follow) : Widget(place), follow(std::move(follow)) {}
+
+ protected:
+  void LayOutChildren() override { follow(); }
+
+ private:
+  std::function<void()> follow;
+};
+
+}  // namespace
+
+std::function<void()> Presses(std::string_view button) {
+  return [name = std::string(button)] { App().buttons.Press(name); };
+}
+
+Button& AddPanelButton(Widget& parent, Place place, theme::ButtonOptions options) {
+  options.onClick = Presses(options.name);
+  return theme::AddButton(parent, place, std::move(options));
+}
+
+Button& AddCloseButton(Widget& parent, Place place, theme::ButtonOptions options) {
+  options.onClick = Presses("Menu");
+  return theme::AddButton(parent, place, std::move(options));
+}
+
+void KeepUpToDate(Widget& parent, std::function<void()> follow) {
+  parent.Add<Follower>({}, std::move(follow));
+}
+
+}  // namespace dungeon_ui
+
+void BuildDungeonUi(Widget& parent, Player& player) {
+  using namespace dungeon_ui;
+  BuildStatusLine(parent, player);
+  BuildMessageWindow(parent);
+  BuildControls(parent, player);
+  BuildUsePanel(parent, player);
+  BuildExchangePanel(parent, player);
+  BuildMenu(parent, player);
+  BuildEnemyPanel(parent, player);
+  BuildConfirmDialog(parent, player);
+  BuildFloorCard(parent);
+  BuildTapHint(parent, player);
+}
+
+}  // namespace kelvantor

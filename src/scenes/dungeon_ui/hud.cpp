@@ -1,0 +1,80 @@
+#include "player/player.h"
+#include "scenes/dungeon_ui/parts.h"
+
+namespace kelvantor::dungeon_ui {
+namespace {
+
+using namespace theme;
+
+constexpr float FLOOR_COLUMN_WIDTH = 92;
+constexpr float BAD_STATUS_WIDTH = 176;
+constexpr float STATUS_ROW_HEIGHT = 32;
+constexpr float STATUS_ROW_GAP = 4;
+
+// The log is cut into lines of twenty characters, of which four show.
+constexpr TextStyle MESSAGE = Outlined(Body(LABEL_SIZE));
+constexpr float MESSAGE_LINES_HEIGHT = 4 * MESSAGE.format.size * MESSAGE.format.lineHeight;
+constexpr float MESSAGE_PADDING = 6;
+constexpr float MESSAGE_HEIGHT = MESSAGE_LINES_HEIGHT + 2 * MESSAGE_PADDING;
+
+constexpr float CARD_MARGIN = 28;
+constexpr Place HINT{
+    .bottom = CONTROLS_HEIGHT + MESSAGE_HEIGHT + MARGIN, .width = 200, .height = 40};
+
+// A bar with its reading written on it.
+void AddGauge(Widget& column, Color color, Slider*& bar, Text*& reading) {
+  Widget& gauge = column.Add({.height = STATUS_ROW_HEIGHT});
+  reading = &gauge.Add<Text>({.bottom = 10}, Label(BODY_SIZE, Align::Start));
+  bar = &gauge.Add<Slider>({.bottom = 0, .height = 9}, Bar(color));
+}
+
+}  // namespace
+
+void BuildStatusLine(Widget& parent, Player& player) {
+  StatusLineWidgets& line = player.statusLine;
+  auto& band = parent.Add<Panel>({.top = 0, .height = STATUS_HEIGHT}, BAND);
+  band.Add<Panel>({.bottom = 0, .height = 2}, RULE);
+  auto& row = band.Add<Row>({.left = 12, .top = 6, .right = GAP, .bottom = GAP}, MARGIN);
+
+  auto& place = row.Add<Column>({.width = FLOOR_COLUMN_WIDTH}, STATUS_ROW_GAP);
+  line.floorText =
+      &place.Add<Text>({.height = STATUS_ROW_HEIGHT}, Label(LABEL_SIZE, Align::Start, BRASS_LIGHT));
+  line.lpText = &place.Add<Text>({.height = STATUS_ROW_HEIGHT}, Label(LABEL_SIZE, Align::Start));
+
+  auto& gauges = row.Add<Column>({}, STATUS_ROW_GAP);
+  AddGauge(gauges, HEALTH, line.hpBar, line.hpText);
+  AddGauge(gauges, MANA, line.mpBar, line.mpText);
+
+  TextStyle twoRows = Label(BODY_SIZE, Align::Start);
+  twoRows.format.lineHeight = 1.7F;
+  line.statusText = &row.Add<Text>({.width = BAD_STATUS_WIDTH}, twoRows);
+}
+
+void BuildMessageWindow(Widget& parent) {
+  auto& window =
+      parent.Add<Panel>({.bottom = CONTROLS_HEIGHT, .height = MESSAGE_HEIGHT}, BoxStyle{});
+  window.name = "MessageImage";
+  const ScrollingText log =
+      AddScrollingText(window, {MARGIN, MESSAGE_PADDING, GAP, MESSAGE_PADDING}, MESSAGE);
+  log.view->name = "MessageView";
+  log.text->name = "MessageViewContent";
+}
+
+void BuildFloorCard(Widget& parent) {
+  auto& card = parent.Add<Panel>({.bottom = CONTROLS_HEIGHT}, BoxStyle{.fill = BLACK});
+  card.name = "LevelImage";
+  card.Add<Text>(Inset(CARD_MARGIN), Fitted()).name = "LevelText";
+  card.SetActive(false);
+}
+
+void BuildTapHint(Widget& parent, const Player& player) {
+  Widget& layer = parent.Add();
+  KeepUpToDate(layer,
+               [&layer, &player] { layer.Find("TapHint").SetActive(player.IsWaitingForTap()); });
+  auto& hint = layer.Add<Panel>(HINT, HINT_BOX);
+  hint.name = "TapHint";
+  hint.blocksInput = false;
+  hint.Add<Text>({}, Label(SMALL_SIZE, Align::Center, ASH), TAP_HINT);
+}
+
+}  // namespace kelvantor::dungeon_ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "scenes/theme.h"
+
+namespace kelvantor {
+
+class Player;
+
+// The dungeon screen from the top: the status line, the board, and the controls under the thumb.
+// Panels open over the board and leave the controls free, since it is those that close them.
+namespace dungeon_ui {
+
+inline constexpr float STATUS_HEIGHT = 84;
+inline constexpr float CONTROLS_HEIGHT = 250;
+inline constexpr Place BOARD_AREA{.top = STATUS_HEIGHT, .bottom = CONTROLS_HEIGHT};
+
+inline constexpr std::string_view TAP_HINT = "タップして進む";
+
+// What a widget does to press a virtual button.
+std::function<void()> Presses(std::string_view button);
+
+// A panel's button, which presses the virtual button of its name when it is clicked.
+Button& AddPanelButton(Widget& parent, Place place, theme::ButtonOptions options);
+
+// A panel's own way to be closed, which stands for a control button.
+Button& AddCloseButton(Widget& parent, Place place, theme::ButtonOptions options);
+
+// Runs `follow` before every layout, to keep some look in step with the game.
+void KeepUpToDate(Widget& parent, std::function<void()> follow);
+
+// hud.cpp
+void BuildStatusLine(Widget& parent, Player& player);
+void BuildMessageWindow(Widget& parent);
+void BuildFloorCard(Widget& parent);
+void BuildTapHint(Widget& parent, const Player& player);
+
+// controls.cpp
+void BuildControls(Widget& parent, const Player& player);
+
+// panels.cpp
+void BuildConfirmDialog(Widget& parent, Player& player);
+void BuildUsePanel(Widget& parent, Player& player);
+void BuildExchangePanel(Widget& parent, Player& player);
+void BuildEnemyPanel(Widget& parent, Player& player);
+
+// menu.cpp
+void BuildMenu(Widget& parent, Player& player);
+
+}  // namespace dungeon_ui
+}  // namespace kelvantor
