@@ -31,7 +31,7 @@ void BuildGravePage(Widget& screen, Title& title) {
   title.altarPanel.exDungeonDetailContent = &AddPage(view.body);
   const Place narrow{.width = SIDE_BUTTON_WIDTH};
   AddButton(view.footer, narrow,
-            Entry("ExDungeonRemove", "削除", {}, Call(title, &Title::ExDungeonRemove)));
+            Entry("ExDungeonRemove", "消去", {}, Call(title, &Title::ExDungeonRemove)));
   AddButton(view.footer, narrow,
             Entry("ExDungeonSneak", "忍奪", {}, Call(title, &Title::ExDungeonSneak)));
   AddButton(
