@@ -1,0 +1,118 @@
+#include "hub/hub_test.h"
+
+namespace kelvantor {
+namespace {
+
+using testing::HasSubstr;
+
+class Altar : public HubTest {
+ protected:
+  // Opens the page of a warrior's grave in the first slot.
+  void VisitGrave(int progress, int relicRank, const TribeArray& rituals = {}) {
+    LaunchAt(progress, [&](SystemData& system) {
+      system.exdDungeons[0] = DungeonData(0, relicRank, 1, rituals, system);
+    });
+    TapEach({"ExDungeon", "ExDungeon0Button"});
+  }
+
+  static DungeonData& Grave(int slot = 0) { return System().exdDungeons.at(slot).value(); }
+};
+
+TEST_F(Altar, IsClosedToANewcomer) {
+  LaunchToMenu();
+  ExpectRefused("ExDungeon", "儀式祭壇はまだ利用できません");
+}
+
+TEST_F(Altar, ARelicRaisesAGraveThatCanBeEntered) {
+  LaunchAt(2, [](SystemData& system) { system.relicList[1].relics[2] = 1; });
+  TapEach({"ExDungeon", "(儀式祭壇4)"});
+  EXPECT_EQ(app->canvas.Find<Dropdown>("RelicRank").Options().size(), 2);
+  ExpectRefused("ExDungeonCreate", "遺物がありません");
+  Choose("RelicRank", 1);
+  Choose("RelicSelect", 2);
+  EXPECT_EQ(FindButton("AddRitual0"), nullptr);
+  Tap("ExDungeonCreate");
+  EXPECT_THAT(Dialog(), HasSubstr("墓開き"));
+  EXPECT_EQ(Stored().exdDungeons[3].value().name, "騎士の墓");
+
+  // The form remembers what was offered.
+  TapEach({"ConfirmOK", "Back", "(儀式祭壇1)"});
+  EXPECT_TRUE(Shows("<color=red>家紋入りの盾 (0個)</color>"));
+
+  TapEach({"Back", "騎士の墓", "ExDungeonStart"});
+  Settle();
+  EXPECT_EQ(System().attackDungeon[Setting::RITUAL_INDEX], 1);
+  EXPECT_EQ(Grave(3).attackNum, 1);
+  EXPECT_TRUE(Game().dungeonData == Grave(3));
+}
+
+TEST_F(Altar, OfferingsGoWithTheTopRelicOnlyAndOneKindAtFirst) {
+  LaunchAt(5, [](SystemData& system) {
+    system.relicList[3].relics[0] = system.relicList[4].relics[0] = 1;
+    system.offerings = {5, 5, 2};
+  });
+  TapEach({"ExDungeon", "ExDungeon0Button"});
+  Choose("RelicRank", 4);
+  Choose("AddRitual2", 3);
+  ExpectRefused("ExDungeonCreate", "追加儀式の素材が足りていません");
+  Choose("AddRitual0", 5);
+  Choose("AddRitual1", 5);
+  ExpectRefused("ExDungeonCreate", "複数の追加儀式を同時に執り行うことはまだできません");
+
+  System().progressStory = 6;
+  Choose("AddRitual2", 0);
+  TapEach({"ExDungeonCreate", "ConfirmOK"});
+  EXPECT_EQ(Grave().rank, 5);
+  EXPECT_EQ(System().offerings, (TribeArray{0, 0, 2}));
+  EXPECT_TRUE(System().medalFound[Medal::CreateDungeon2]);
+  EXPECT_FALSE(System().medalFound[Medal::CreateDungeon]);
+  EXPECT_TRUE(Shows("＜追加儀法＞\r\n  凝血 : 5   鮮血 : 5 \r\n\r\n＜遺体情報＞"));
+
+  // The remembered offerings are now short, but a lesser relic ignores them.
+  TapEach({"Back", "ExDungeon1Button"});
+  Choose("RelicRank", 3);
+  Tap("ExDungeonCreate");
+  EXPECT_EQ(Grave(1).addRituals, TribeArray{});
+  EXPECT_EQ(System().lastUseOfferings, (TribeArray{5, 5}));
+}
+
+TEST_F(Altar, RitualsBarTheSneakDollAndTheFrail) {
+  VisitGrave(6, 4, {1, 1, 1, 1, 3, 1});
+  EXPECT_TRUE(Shows("  凝血 : 1   鮮血 : 1   冷血 : 1 \r\n  蒼血 : 1   虚血 : 3   碧血 : 1 \r\n"));
+  ExpectRefused("ExDungeonSneak", "追加儀法を執り行った墓には忍奪は使用できません");
+  ExpectRefused("ExDungeonStart",
+                "ＬＰが追加儀法による減少量以下しかないため入れません\r\n"
+                "※御守による増減量を含めて4以上のＬＰが必要です");
+}
+
+TEST_F(Altar, TheSneakDollRobsAGraveOnceForAStoneEveryTwoFloors) {
+  VisitGrave(1, 2);
+  ExpectRefused("ExDungeonSneak", "この機能はまだ利用できません");
+  System().progressStory = 3;
+  System().bloodStone = 2;
+  ExpectRefused("ExDungeonSneak", "血石が足りません (3個必要)");
+
+  System().bloodStone = 7;
+  TapEach({"ExDungeonSneak", "ConfirmOK"});
+  EXPECT_THAT(Dialog(), HasSubstr(Grave().memoir->Name() + "』の遺体を手に入れた"));
+  EXPECT_EQ(System().medalList, (std::vector{Medal::Memoirs, Medal::Sneak}));
+  TapEach({"ConfirmOK", "ConfirmOK", "ConfirmOK"});
+  EXPECT_EQ(System().bloodStone, 4);
+  EXPECT_EQ(System().memoirs.size(), 2);
+  EXPECT_TRUE(Shows("重戦士の墓 (遺体取得済)"));
+  ExpectRefused("ExDungeonSneak", "すでに遺体を取得済です");
+}
+
+TEST_F(Altar, RemovingEmptiesTheSlotThatWasAskedAbout) {
+  VisitGrave(1, 0);
+  System().exdDungeons[1] = DungeonData(1, 0, 0, {}, System());
+  Tap("ExDungeonRemove");
+  EXPECT_EQ(Dialog(), "この墓からはまだ遺体を取得していませんがよろしいですか？");
+  Hub().ExDungeonSelect(1);
+  Tap("ConfirmOK");
+  EXPECT_TRUE(Shows("(儀式祭壇1)"));
+  EXPECT_TRUE(Shows("放浪者の墓"));
+}
+
+}  // namespace
+}  // namespace kelvantor

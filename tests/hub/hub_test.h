@@ -1,0 +1,64 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "hub/title.h"
+#include "support/game_test.h"
+
+namespace kelvantor {
+
+// A test that taps its way through the hub.
+class HubTest : public GameTest {
+ protected:
+  static SystemData& System() { return Game().systemData; }
+  static Title& Hub() { return App().scene.Find<Title>("Title"); }
+
+  // Launches with that many story dungeons cleared, and their medals taken.
+  void LaunchAt(int progress, const std::function<void(SystemData&)>& edit = {}) {
+    LaunchToMenu([&](SystemData& system) {
+      system.progressStory = progress;
+      for (int cleared = 0; cleared < progress; ++cleared) {
+        system.medalFound[Offset(Medal::Dungeon0, cleared)] = true;
+      }
+      if (edit) edit(system);
+    });
+  }
+
+  void TapEach(std::initializer_list<std::string_view> buttons) {
+    for (std::string_view button : buttons) Tap(button);
+  }
+
+  // The dialog's text; empty while it is closed.
+  static std::string Dialog() {
+    const HubWidgets& hub = Game().player->hub;
+    return hub.titleConfrim->IsShown() ? hub.confirmMessage->GetText() : "";
+  }
+
+  // Taps a button that must be refused with nothing changed, and dismisses the refusal.
+  void ExpectRefused(std::string_view button, std::string_view message) {
+    const SystemData before = System();
+    devices.sounds.clear();
+    Tap(button);
+    EXPECT_EQ(Dialog(), message);
+    EXPECT_TRUE(Heard(SE::Miss)) << message;
+    EXPECT_TRUE(System() == before) << message;
+    Tap("ConfirmOK");
+  }
+
+  // The progress as it is on the disk.
+  SystemData Stored() {
+    Preferences store(devices.saveFile);
+    SavedRecords records;
+    SaveUtil(store, records).LoadSystemData();
+    return records.systemData;
+  }
+
+  // Leaves the run through the dungeon's menu.
+  void SuspendRun() {
+    Settle();
+    Press("Menu");
+    Press("Exit");
+  }
+};
+
+}  // namespace kelvantor

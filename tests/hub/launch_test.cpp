@@ -1,0 +1,105 @@
+#include "hub/hub_test.h"
+
+namespace kelvantor {
+namespace {
+
+using testing::HasSubstr;
+using Launching = HubTest;
+
+TEST_F(Launching, ANewcomerReadsTheOpeningAndTakesTheFirstMedal) {
+  Launch();
+  EXPECT_EQ(FindButton("Dungeon"), nullptr);
+  EXPECT_EQ(devices.music, ClipOf(BGM::Gamestart));
+  Tap("StoryNext");
+  EXPECT_EQ(devices.music, ClipOf(BGM::Story));
+  TapEach({"StoryNext", "StoryNext"});
+  EXPECT_EQ(devices.music, ClipOf(BGM::Title));
+  EXPECT_EQ(Dialog(), "銅称号「目覚め」を獲得した");
+  EXPECT_EQ(FindButton("ConfirmCancel"), nullptr);
+  Tap("ConfirmOK");
+
+  Launch();
+  EXPECT_TRUE(Shows("ver.1.0.0"));
+  EXPECT_FALSE(FindButton("Continue")->interactable);
+  EXPECT_FALSE(Game().player->hub.bloodStoneView->IsShown());
+  Tap("Quit");
+  EXPECT_TRUE(app->IsQuitting());
+}
+
+TEST_F(Launching, MedalsComeInOrderThenTheVersionNoticeOnce) {
+  LaunchToMenu([](SystemData& system) {
+    system.version = "0.9";
+    system.medalFound.fill(true);
+    system.medalList = {Medal::CreateDungeon, Medal::Memoirs};
+    for (Medal medal : {Medal::CreateDungeon, Medal::Memoirs, Medal::All}) {
+      system.medalFound[medal] = false;
+    }
+  });
+  const int writes = devices.saveFile.writes;
+  for (std::string_view medal : {"「墓開き」", "「墓荒らし」", "白金称号"}) {
+    EXPECT_THAT(Dialog(), HasSubstr(medal));
+    EXPECT_EQ(devices.saveFile.writes, writes);
+    Tap("ConfirmOK");
+  }
+  EXPECT_THAT(Dialog(), HasSubstr("ver.1.0.0 に更新されました。"));
+  EXPECT_TRUE(Stored().medalFound[Medal::All]);
+
+  Launch();
+  EXPECT_EQ(Dialog(), "");
+}
+
+TEST_F(Launching, DamagedProgressQuitsOnEitherAnswer) {
+  LaunchToMenu();
+  devices.saveFile.entries["Hash1"] = "forged";
+  for (const auto answer : {&Title::ConfirmOK, &Title::ConfirmCancel}) {
+    Launch();
+    EXPECT_EQ(Dialog(), "不正なデータが検出されました\r\nゲームを起動できません");
+    (Hub().*answer)();
+    EXPECT_TRUE(app->IsQuitting());
+  }
+}
+
+TEST_F(Launching, TheDailyBonusIsPaidOnceADay) {
+  LaunchAt(2);
+  devices.now = DateTime::Of(2026, 4, 2);
+  Launch();
+  Tap("StoryNext");
+  EXPECT_EQ(Dialog(), "血石を1つ手に入れた");
+  Hub().StoryDetailNext();
+  EXPECT_EQ(System().bloodStone, 2);
+  EXPECT_EQ(Game().player->hub.bloodStoneText->GetText(), "2");
+  CloseWindow();
+
+  for (const DateTime when : {DateTime::Of(2026, 4, 2, 23, 58), DateTime::Of(2026, 3, 1)}) {
+    devices.now = when;
+    Launch();
+    EXPECT_EQ(FindButton("StoryNext"), nullptr);
+  }
+}
+
+TEST_F(Launching, NoBonusComesBeforeBloodStonesDo) {
+  LaunchAt(1);
+  devices.now = DateTime::Of(2026, 4, 2);
+  Launch();
+  EXPECT_EQ(FindButton("StoryNext"), nullptr);
+}
+
+TEST_F(Launching, CancelNeverCommitsAQuestionButStillHandsOutMedals) {
+  LaunchToMenu();
+  int commits = 0;
+  const auto ask = [&] { Hub().Ask(TITLE_CONFIRM::ExDungeonRemove, "？", [&] { ++commits; }); };
+  System().medalList = {Medal::CreateDungeon};
+  ask();
+  Tap("ConfirmCancel");
+  EXPECT_THAT(Dialog(), HasSubstr("墓開き"));
+  Tap("ConfirmOK");
+  EXPECT_EQ(commits, 0);
+
+  ask();
+  Hub().ConfirmOK();
+  Hub().ConfirmOK();
+  EXPECT_EQ(commits, 1);
+}
+
+}  // namespace
+}  // namespace kelvantor
