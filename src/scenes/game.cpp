@@ -34,6 +34,7 @@ void BuildMainScene() {
   App().scene.Create<Loader>(MakeBoardTemplates());
   Player& player = BuildBoardObjects();
   auto& title = App().scene.Create<Title>();
+  title.name = "Title";
 
   Widget& screen = App().canvas.Content();
   BuildEnemyOverlays(screen);

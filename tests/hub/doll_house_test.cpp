@@ -53,8 +53,9 @@ TEST_F(DollHouse, AVideoNotSeenToItsEndChangesNothing) {
   LaunchAt(2);
   const SystemData before = System();
   TapEach({"DollHouse", "BloodWitch"});
-  for (const auto& [result, notice] : {std::pair{ShowResult::Failed, "動画の再生に失敗しました"},
-                                       {ShowResult::Skipped, "動画が最後まで再生されませんでした"}}) {
+  for (const auto& [result, notice] :
+       {std::pair{ShowResult::Failed, "動画の再生に失敗しました"},
+        {ShowResult::Skipped, "動画が最後まで再生されませんでした"}}) {
     TapEach({"DollGetStone", "ConfirmOK"});
     devices.EndVideo(result);
     EXPECT_EQ(Dialog(), notice);

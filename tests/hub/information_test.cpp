@@ -65,9 +65,9 @@ TEST_F(Dictionary, AMonsterIsASilhouetteUntilDefeated) {
   LaunchToMenu([](SystemData& system) { system.defeatedEnemies[Monster::Smog] = 1; });
   TapEach({"Dictionary", "魔物", "No.009  スモッグ"});
   EXPECT_TRUE(Shows("撃破：1体\r\n系統：亡霊族\r\n"));
-  EXPECT_TRUE(Shows(
-      "ＨＰ：240\r\n攻撃：物理115\r\n付加：なし\r\n防御：物理50% 炎15% 氷15% 電15%\r\n"
-      "耐性：毒無効 石無効 暗30 \r\n　　　封50 混15 災0 \r\n特徴："));
+  EXPECT_TRUE(
+      Shows("ＨＰ：240\r\n攻撃：物理115\r\n付加：なし\r\n防御：物理50% 炎15% 氷15% 電15%\r\n"
+            "耐性：毒無効 石無効 暗30 \r\n　　　封50 混15 災0 \r\n特徴："));
   const Image& picture = *Hub().dictionaryPanel.dictionaryImage;
   EXPECT_EQ(picture.color, WHITE);
 

@@ -28,15 +28,16 @@ TEST_F(StartingARun, TheListEndsAtTheFirstUnclearedDungeonAndHidesUnreachedFloor
 TEST_F(StartingARun, TheLastDungeonStatesItsTollsAndAsksForThreeLp) {
   LaunchAt(6, [](SystemData& system) { system.itemBox = {ItemData(Ring::Poor)}; });
   TapEach({"Dungeon", "Dungeon6Button"});
-  EXPECT_TRUE(Shows(
-      " 魔物数　 : 12体 / 層\r\n 異名持ち : <color=blue>_</color>4体\r\n"
-      " 上位魔物 : <color=blue>_</color>3種\r\n 最大ＬＰ : －2\r\n 最大ＨＰ : －20%\r\n"
-      " 魔物ＨＰ : ＋20%\r\n\r\n＜出現する魔物＞\r\n 入るたびに変化する\r\n"));
+  EXPECT_TRUE(
+      Shows(" 魔物数　 : 12体 / 層\r\n 異名持ち : <color=blue>_</color>4体\r\n"
+            " 上位魔物 : <color=blue>_</color>3種\r\n 最大ＬＰ : －2\r\n 最大ＨＰ : －20%\r\n"
+            " 魔物ＨＰ : ＋20%\r\n\r\n＜出現する魔物＞\r\n 入るたびに変化する\r\n"));
   ExpectRefused("DungeonStart",
                 "ＬＰが追加儀法による減少量以下しかないため入れません\r\n"
                 "※御守による増減量を含めて3以上のＬＰが必要です");
   System().itemBox.assign(3, ItemData(Ring::Poor));
-  ExpectRefused("DungeonStart", "所持している御守の効果によってＬＰが0になってしまうため入れません");
+  ExpectRefused("DungeonStart",
+                "所持している御守の効果によってＬＰが0になってしまうため入れません");
 
   System().itemBox = {ItemData(Ring::Poor), ItemData(Ring::Fool)};
   Tap("DungeonStart");
