@@ -57,7 +57,9 @@ void Animator::Show() {
   }
   sprite->picture = state.frames[steps / state.stepsPerFrame];
   for (const AnimationLayer& layer : layers) {
-    if (layer.weight > 0) Append(sprite->picture, ',', layer.tags);
+    if (layer.weight <= 0) continue;
+    const bool tagged = sprite->picture.find('#') != std::string::npos;
+    Append(sprite->picture, tagged ? ',' : '#', layer.tags);
   }
 }
 

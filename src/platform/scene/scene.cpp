@@ -63,7 +63,6 @@ void Scene::StartNewObjects() {
 }
 
 void Scene::Step(float deltaTime) {
-  routines.BeginStep();
   for (const auto& object : objects) {
     if (object->bodyMove) object->position = *std::exchange(object->bodyMove, std::nullopt);
   }

@@ -54,7 +54,6 @@ Raster Outlined(const Raster& glyph, Color color, float thickness) {
 void GlyphCache::Draw(Frame& frame, const Viewport& viewport, const DrawText& text) {
   // Rounded apart from the glyphs, so that a moving text moves as one.
   const SDL_Point origin = viewport.ToPixels(text.origin);
-  const Pixel fade = ToPixel(WHITE.WithAlpha(text.color.a));
   for (const TextLine& line : text.layout->lines) {
     const float emTop = line.top + (line.height - line.largestSize) / 2;
     const int baseline = origin.y + viewport.Length(emTop + line.largestSize * Font::ASCENT);
@@ -69,7 +68,8 @@ void GlyphCache::Draw(Frame& frame, const Viewport& viewport, const DrawText& te
       SDL_Rect to = texture->area;
       to.x = origin.x + viewport.Length(glyph.x) + texture->offset.x;
       to.y = baseline + texture->offset.y;
-      frame.Add({texture, texture->area, to, fade});
+      const float alpha = text.color.a * glyph.color.value_or(WHITE).a;
+      frame.Add({texture, texture->area, to, ToPixel(WHITE.WithAlpha(alpha))});
     }
   }
 }

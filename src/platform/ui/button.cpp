@@ -41,7 +41,8 @@ void Button::PaintOverChildren(DrawList& list, const Rect& clip) {
 }
 
 void Button::Click() {
-  if (onClick) onClick();
+  // A copy, since the action may give the button another.
+  if (const std::function<void()> action = onClick) action();
 }
 
 void Toggle::Click() {

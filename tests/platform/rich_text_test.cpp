@@ -1,0 +1,79 @@
+#include "platform/ui/rich_text.h"
+
+#include <array>
+
+#include "platform/platform_test.h"
+#include "platform/strings.h"
+#include "platform/ui/text.h"
+
+namespace kelvantor {
+namespace {
+
+constexpr Color RED{1, 0, 0};
+constexpr Color BLUE{0, 0, 1};
+constexpr std::array<NamedColor, 2> PALETTE{{{"red", RED}, {"blue", BLUE}}};
+constexpr TextFormat FORMAT{.size = 10, .lineHeight = 1, .palette = PALETTE};
+
+// The lines, joined by bars.
+std::string Lines(std::string_view text, float width) {
+  std::u32string shown;
+  for (const TextLine& line : LayOutText(text, FORMAT, width).lines) {
+    if (line.top > 0) shown += U'|';
+    for (const Glyph& glyph : line.glyphs) shown += glyph.character;
+  }
+  return Encode(shown);
+}
+
+TEST(RichText, BreaksLinesByTheJapaneseRules) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"あいうえお", "あいうえ|お"},     {"あいうえ。お", "あいう|え。お"},
+      {"あいうちょっ", "あいう|ちょっ"}, {"あいう「え」", "あいう|「え」"},
+      {"あいう1234", "あいう|1234"},     {"abcdefghij", "abcdefgh|ij"},
+      {"。。。。。", "。。。。|。"},     {"あ\r\n\nい\n", "あ||い"},
+      {"あいうえ\nお", "あいうえ|お"},   {"あい<color=red>うえ</color>", "あいうえ"}};
+  for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, 40), lines);
+  EXPECT_EQ(Lines("あい", 0), "あ|い");
+}
+
+TEST(RichText, ShowsWhatIsNoTagAndSurvivesBrokenOnes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<b>a</b>", "<b>a</b>"},
+      {"a<color=red", "a<color=red"},
+      {"</color></size>a", "a"},
+      {"<color=nosuch>a", "a"},
+      {"<size=big>a<>", "<size=big>a<>"},
+      {"<size=99999999999>a", "<size=99999999999>a"},
+      {"<color=\">a<", "a<"},
+      {"a\xE3\x81", "a\uFFFD\uFFFD"}};
+  for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, 1000), lines);
+}
+
+TEST(RichText, TagsNest) {
+  const TextLayout layout = LayOutText(
+      R"(<color=red>a<color="blue"><size=30>あ</size></color>b</color>c<color=#0000ff>d)", FORMAT,
+      99);
+  const auto is = [](float x, float size, std::optional<Color> color) {
+    return testing::FieldsAre(testing::_, x, size, color);
+  };
+  EXPECT_THAT(layout.lines.at(0).glyphs,
+              ElementsAre(is(0, 10, RED), is(5, 30, BLUE), is(35, 10, RED),
+                          is(40, 10, std::nullopt), is(45, 10, BLUE)));
+  EXPECT_EQ(layout.size, (Vec2{50, 30}));
+}
+
+using Texts = PlatformTest;
+
+TEST_F(Texts, ShrinkToFitAndDrawTheSameListUntilChanged) {
+  auto& text = screen.Add<Text>({.width = 100, .height = 30}, TextStyle{.shrinksToFit = true},
+                                "あいうえおかきく");
+  const DrawList first = app.Draw();
+  EXPECT_FALSE(text.Overflows());
+  text.SetText("あいうえおかきく");
+  Step();
+  EXPECT_TRUE(app.Draw() == first);
+  text.SetText("あ");
+  EXPECT_FALSE(app.Draw() == first);
+}
+
+}  // namespace
+}  // namespace kelvantor

@@ -1,0 +1,135 @@
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include "platform/storage/sqlite_file.h"
+#include "support/memory_file.h"
+
+namespace kelvantor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+// While it lives, no file of this process grows beyond 64 KiB.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{1 << 16, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+ private:
+  rlimit before{};
+};
+
+class Store : public testing::Test {
+ protected:
+  Store() { EXPECT_TRUE(mkdtemp(folder.data())); }
+  ~Store() override { fs::remove_all(folder); }
+
+  fs::path Path() const { return fs::path(folder) / "new" / "save.db"; }
+  std::string Bytes() const {
+    std::ostringstream bytes;
+    bytes << std::ifstream(Path()).rdbuf();
+    return bytes.str();
+  }
+  void ExpectRefused(const char* reason) const {
+    EXPECT_THAT([this] { SqliteFile(Path()).Read(); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+  }
+
+  std::string folder = testing::TempDir() + "kelvantor-XXXXXX";
+};
+
+TEST_F(Store, OnlyWhatIsFlushedLasts) {
+  const std::string odd("鎧'\0;", 6);
+  {
+    SqliteFile file(Path());
+    Preferences preferences(file);
+    preferences.Set("odd", odd);
+    preferences.Set("empty", "");
+    preferences.Set("deleted", "1");
+    preferences.Flush();
+    preferences.Delete("deleted");
+    preferences.Flush();
+    preferences.Set("unflushed", "1");
+  }
+  EXPECT_THAT(SqliteFile(Path()).Read(), ElementsAre(Pair("empty", ""), Pair("odd", odd)));
+}
+
+TEST_F(Store, AFlushWritesOnlyWhatChanged) {
+  MemoryFile file;
+  file.entries = {{"a", "1"}, {"b", "1"}};
+  Preferences preferences(file);
+  preferences.Set("a", "1");
+  preferences.Delete("absent");
+  preferences.Flush();
+  EXPECT_EQ(file.writes, 0);
+
+  file.entries.clear();
+  preferences.Set("b", "2");
+  preferences.Flush();
+  EXPECT_THAT(file.entries, ElementsAre(Pair("b", "2")));
+}
+
+TEST_F(Store, ASecondCopyIsRefusedWhileTheFirstIsOpen) {
+  for (int launch = 0; launch < 2; ++launch) {
+    const SqliteFile first(Path());
+    ExpectRefused("another copy");
+  }
+}
+
+TEST_F(Store, AnythingButASaveIsRefusedAndLeftUntouched) {
+  SqliteFile(Path()).Read();
+  const std::string cutShort = Bytes().substr(0, 5000);
+  sqlite3* foreign = nullptr;
+  sqlite3_open(Path().c_str(), &foreign);
+  sqlite3_exec(foreign, "ALTER TABLE prefs RENAME TO recipes", nullptr, nullptr, nullptr);
+  sqlite3_close(foreign);
+
+  for (const std::string& bytes : {Bytes(), cutShort, std::string("x"), std::string(9000, 'x')}) {
+    std::ofstream(Path()) << bytes;
+    ExpectRefused("save.db");
+    EXPECT_TRUE(Bytes() == bytes);
+  }
+}
+
+TEST_F(Store, AFailedFlushIsToldLeavesTheSaveWholeAndIsTriedAgain) {
+  SqliteFile file(Path());
+  Preferences preferences(file);
+  int failures = 0;
+  preferences.onFlushFailed = [&failures](std::string_view) { ++failures; };
+  preferences.Set("hash", "old");
+  preferences.Flush();
+
+  preferences.Set("hash", "new");
+  preferences.Set("record", std::string(1 << 21, 'x'));
+  {
+    const FullDisk full;
+    preferences.Flush();
+  }
+  EXPECT_EQ(failures, 1);
+  ExpectRefused("another copy");
+  EXPECT_THAT(file.Read(), ElementsAre(Pair("hash", "old")));
+
+  preferences.Flush();
+  EXPECT_FALSE(file.LastWriteFailed());
+  EXPECT_THAT(file.Read(),
+              ElementsAre(Pair("hash", "new"), Pair("record", testing::SizeIs(1 << 21))));
+}
+
+}  // namespace
+}  // namespace kelvantor
