@@ -65,15 +65,20 @@ TEST_F(Pointing, AButtonMayReplaceItsActionAndRemoveItself) {
 }
 
 TEST_F(Pointing, AVirtualPressLastsOneStepUnlessTheButtonRepeats) {
+  struct Reader : SceneObject {
+    void onFrame() override { sawUp = App().buttons.WentDown("Up"); }
+    bool sawUp = false;
+  };
+  const auto& reader = app.scene.Create<Reader>();
   button.onPress = [this] { app.buttons.Press("Up"); };
   for (const bool repeats : {false, true}) {
     button.repeats = repeats;
     Point(Kind::Down, ON);
-    EXPECT_TRUE(app.buttons.WentDown("Up"));
+    EXPECT_TRUE(reader.sawUp);
     Step();
-    EXPECT_FALSE(app.buttons.WentDown("Up"));
+    EXPECT_FALSE(reader.sawUp);
     Step(15);
-    EXPECT_EQ(app.buttons.WentDown("Up"), repeats);
+    EXPECT_EQ(reader.sawUp, repeats);
     Point(Kind::Up, ON);
   }
 }

@@ -38,7 +38,7 @@ class Interlude : public Panel {
       : Panel(place, {.fill = BLACK}),
         countdown(Add<Text>({.bottom = 180}, Centered(120))),
         bar(Add<Slider>({.width = 300, .height = 6}, BAR)) {
-    Button& skip = Add<Button>({.bottom = 96, .width = 220, .height = 64}, SKIP, "スキップ");
+    auto& skip = Add<Button>({.bottom = 96, .width = 220, .height = 64}, SKIP, "スキップ");
     skip.name = "SkipInterlude";
     skip.onClick = [this] { End(ShowResult::Skipped); };
     SetActive(false);

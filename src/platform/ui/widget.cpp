@@ -96,7 +96,7 @@ void Widget::UpdateAll() {
   if (!active) return;
   Update();
   // An update may add or remove widgets, which an iterator would not survive.
-  for (std::size_t i = 0; i < children.size(); ++i) children[i]->UpdateAll();  // NOLINT
+  for (std::size_t i = 0; i < children.size(); ++i) children[i]->UpdateAll();
 }
 
 void Widget::Adopt(std::unique_ptr<Widget> child) {
