@@ -47,6 +47,7 @@ class GameUtil {
   static bool CanPassThrough(const MovingObject& mo, Cell step);
   static bool CanPassThroughWoP(const MovingObject& mo, Cell step);  // ignores the player
   static bool CanPassThroughWoC(const MovingObject& mo, Cell step);  // ignores all characters
+  static bool HasRoomFor(const MovingObject& mo, Cell cell);         // were it put down there
   static bool IsOutOfMap(Cell cell);
   static bool IsInWall(Cell cell);
   static bool IsInRoom(Cell cell);

@@ -64,6 +64,11 @@ bool GameUtil::CanPassThroughWoC(const MovingObject& mo, Cell step) {
   return !BlocksSteps(mo.toXY + Cell{0, step.y}) && !BlocksSteps(mo.toXY + Cell{step.x, 0});
 }
 
+bool GameUtil::HasRoomFor(const MovingObject& mo, Cell cell) {
+  const bool solid = mo.characterData->canThroughWall ? IsOutOfMap(cell) : IsInWall(cell);
+  return !solid && CountCharacter(cell) == 0;
+}
+
 bool GameUtil::IsOutOfMap(Cell cell) { return !Game().floorData.mapData.Contains(cell.x, cell.y); }
 
 bool GameUtil::IsInWall(Cell cell) { return IsOutOfMap(cell) || CodeAt(cell) > FloorData::PATH; }

@@ -61,9 +61,7 @@ void GameUtil::ForceMoveTo(MovingObject& mo, Cell cell) { mo.SnapTo(cell); }
 
 int GameUtil::GetMoveThroughNum(const MovingObject& mo, int rejectNum, Cell step) {
   for (int moved = 0; moved < rejectNum; ++moved) {
-    const Cell next = mo.toXY + step * (moved + 1);
-    const bool stopped = mo.characterData->canThroughWall ? IsOutOfMap(next) : IsInWall(next);
-    if (stopped || CountCharacter(next) != 0) return moved;
+    if (!HasRoomFor(mo, mo.toXY + step * (moved + 1))) return moved;
   }
   return rejectNum;
 }

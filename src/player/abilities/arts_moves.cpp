@@ -39,16 +39,11 @@ void StepInto(Player& player, const Lunge& lunge) {
   LungeFromCell(player, lunge);
 }
 
-bool HasRoomFor(const MovingObject& character, Cell cell) {
-  const bool solid = character.characterData->canThroughWall ? GameUtil::IsOutOfMap(cell)
-                                                             : GameUtil::IsInWall(cell);
-  return !solid && GameUtil::CountCharacter(cell) == 0;
-}
-
 std::optional<Cell> RandomRoomBeside(const MovingObject& character) {
   std::vector<Cell> cells;
   for (Cell step : AROUND) {
-    if (HasRoomFor(character, character.toXY + step)) cells.push_back(character.toXY + step);
+    const Cell cell = character.toXY + step;
+    if (GameUtil::HasRoomFor(character, cell)) cells.push_back(cell);
   }
   if (cells.empty()) return std::nullopt;
   return Random::Pick(cells);
@@ -175,7 +170,7 @@ void StartHeadBreak(Player& player, ItemData& art) {
   const Cell beyond = CellAhead(player, 2);
   bool holdsGround = false;
   if (Enemy* enemy = GameUtil::GetEnemy(CellAhead(player))) {
-    const bool pinned = !HasRoomFor(*enemy, beyond);
+    const bool pinned = !GameUtil::HasRoomFor(*enemy, beyond);
     // A pushed monster takes the blow out of reach, but one that dies of it falls where it stood.
     if (!pinned) enemy->toXY = beyond;
     ArtHit(player, art, *enemy, pinned ? 1 : 0);
@@ -193,7 +188,7 @@ void StartHeadBreak(Player& player, ItemData& art) {
 // `price` is 1 when the monster will land on something.
 void StartThrow(Player& player, ItemData& art) {
   Enemy* thrown = player.targetEnemy = GameUtil::GetEnemy(CellAhead(player));
-  art.price = thrown != nullptr && !HasRoomFor(*thrown, CellAhead(player, -1)) ? 1 : 0;
+  art.price = thrown != nullptr && !GameUtil::HasRoomFor(*thrown, CellAhead(player, -1)) ? 1 : 0;
   LungeInPlace(player, {.reach = 0.4F, .speed = 50, .pause = 0.4F});
   player.SetDirection(-player.direction);
 }

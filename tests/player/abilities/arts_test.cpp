@@ -2,29 +2,13 @@
 #include <vector>
 
 #include "engine/game_util.h"
-#include "support/game_test.h"
+#include "player/abilities/item_test.h"
 
 namespace kelvantor {
 namespace {
 
-constexpr int DUMMY_HP = 5000;
-constexpr int DUMMY_RESIST = 100;
-
-// A beast with no defence that neither moves nor attacks.
-MonsterSetup Dummy(Cell cell, int hp = DUMMY_HP, Monster kind = Monster::Wolf) {
-  return {.kind = kind, .cell = cell, .hp = hp, .edit = [](EnemyData& enemy) {
-            enemy.type = MONSTER_TYPE::Beast;
-            enemy.deffense = {};
-            enemy.resist.fill(DUMMY_RESIST);
-            enemy.maxResist = enemy.resist;
-            enemy.speed = 0;
-            enemy.canNormalAttack = false;
-            enemy.specialList.clear();
-          }};
-}
-
 // With Str 0 the short sword attacks for 100, so a hit's damage is the art's power.
-class ArtsTest : public GameTest {
+class ArtsTest : public ItemTest {
  protected:
   void Arm(Arts art, FloorSetup setup, int dex = 5, Sword sword = Sword::Short) {
     setup.status = StatusArray{10, 0, dex, 0, 0, 0};
@@ -36,10 +20,10 @@ class ArtsTest : public GameTest {
     }
     setup.monsters.push_back(Dummy({13, 1}));  // so that the floor is never cleared
     StartFloor(setup);
+    for (Enemy* enemy : Game().enemies) enemy->enemyData.deffense = {};
   }
 
   EnemyData& Target(int index = 0) { return Foe(index).enemyData; }
-  int DamageTo(int index = 0) { return Target(index).maxHp - Target(index).hp; }
   void Afflict(CharacterData& character) { character.badstatus[BADSTATUS::Darkness].turn = 9; }
 
   void ExpectEveryoneOnTheirOwnCell() {
@@ -82,8 +66,8 @@ TEST_P(EveryArt, EndsInACrowdAndAgainstAWall) {
     for (Cell step : AROUND) {
       const Cell cell = crowd.player + step * distance;
       crowd.monsters.push_back(step.IsDiagonal() == (distance == 1)
-                                   ? Dummy(cell, DUMMY_HP, Monster::Smog)
-                                   : Dummy(cell, 1));
+                                   ? Dummy(cell, Monster::Smog)
+                                   : Dummy(cell, Monster::Slime, 1));
     }
   }
   UseToCompletion(crowd);
@@ -114,12 +98,13 @@ class ArtOutcomes : public ArtsTest {
     for (const Outcome& outcome : outcomes) {
       SCOPED_TRACE(testing::Message() << "case " << &outcome - outcomes.data());
       FloorSetup setup{.player = outcome.player, .facing = outcome.facing};
-      for (const Victim& victim : outcome.victims) setup.monsters.push_back(Dummy(victim.cell));
+      for (const Victim& victim : outcome.victims)
+        setup.monsters.push_back(Dummy(victim.cell, Monster::Wolf));
       Arm(outcome.art, setup);
       Use(outcome.art);
 
       for (int i = 0; const Victim& victim : outcome.victims) {
-        EXPECT_EQ(DamageTo(i), victim.damage) << "monster " << i;
+        EXPECT_EQ(Harm(i), victim.damage) << "monster " << i;
         EXPECT_EQ(Foe(i).toXY, victim.ends) << "monster " << i;
         ++i;
       }
@@ -191,8 +176,8 @@ TEST_F(ArtOutcomes, MovesGoThroughOrStrikeOnTheSpot) {
 TEST_F(ArtsTest, AThrownMonsterHurtsTheOneItLandsOn) {
   Arm(Arts::Throw, {.monsters = {Dummy({8, 7}), Dummy({6, 7})}});
   Use(Arts::Throw);
-  EXPECT_EQ(DamageTo(0), 160);
-  EXPECT_EQ(DamageTo(1), 160);
+  EXPECT_EQ(Harm(0), 160);
+  EXPECT_EQ(Harm(1), 160);
   EXPECT_EQ(GameUtil::CountCharacter({6, 7}), 1);
   EXPECT_TRUE(GameUtil::IsAround(Foe(0), Foe(1), 1));
 }
@@ -228,22 +213,22 @@ TEST_F(ArtsTest, StepStartlesNewNeighboursAndHiddenOnes) {
 TEST_F(ArtsTest, AnElementalArtGainsFromASwordOfItsElement) {
   Arm(Arts::Fire3, {.monsters = {Dummy({8, 7})}}, 5, Sword::Galatine);
   Use(Arts::Fire3);
-  EXPECT_EQ(DamageTo(), 125 * (80 + 55) / 100);
+  EXPECT_EQ(Harm(), 125 * (80 + 55) / 100);
 }
 
 TEST_F(ArtsTest, AddAtackPunishesTheAfflicted) {
   Arm(Arts::AddAtack, {.monsters = {Dummy({8, 7}), Dummy({6, 7})}});
   Afflict(Target(1));
   Use(Arts::AddAtack);
-  EXPECT_EQ(DamageTo(0), 30);
-  EXPECT_EQ(DamageTo(1), 155);
+  EXPECT_EQ(Harm(0), 30);
+  EXPECT_EQ(Harm(1), 155);
 }
 
 TEST_F(ArtsTest, PowerAndTumbleSometimesFailButNeverOnTheAfflictedOrFromHiding) {
   static constexpr int TRIES = 16;
   for (Arts art : {Arts::Power, Arts::Tumble}) {
     const auto successes = [&](const auto& prepare) {
-      Arm(art, {.monsters = {Dummy({8, 7})}});
+      Arm(art, {.monsters = {Dummy({8, 7}, Monster::Slime, 5000)}});
       Random::Seed(1);
       int count = 0;
       for (int use = 0; use < TRIES; ++use) {
@@ -257,22 +242,22 @@ TEST_F(ArtsTest, PowerAndTumbleSometimesFailButNeverOnTheAfflictedOrFromHiding) 
     EXPECT_THAT(successes([] {}), testing::AllOf(testing::Gt(6), testing::Lt(TRIES)));
     EXPECT_EQ(successes([this] { Hero().sneak = 3; }), TRIES);
     EXPECT_EQ(successes([this] { Afflict(Target()); }), TRIES);
-    EXPECT_EQ(DamageTo(), TRIES * (art == Arts::Power ? 205 : 50));
+    EXPECT_EQ(Harm(), TRIES * (art == Arts::Power ? 205 : 50));
   }
 }
 
 TEST_F(ArtsTest, EasyHealsAndStatusCuresOnlyOnAKill) {
-  Arm(Arts::Easy, {.monsters = {Dummy({8, 7}, 100)}});
+  Arm(Arts::Easy, {.monsters = {Dummy({8, 7}, Monster::Slime, 100)}});
   Hero().hp = 10;
   Use(Arts::Easy);
   EXPECT_FALSE(Logged("回復した"));
   Use(Arts::Easy);
   EXPECT_TRUE(Logged("125回復した"));
 
-  Arm(Arts::Status, {.monsters = {Dummy({8, 7}, 200)}});
+  Arm(Arts::Status, {.monsters = {Dummy({8, 7}, Monster::Slime, 200)}});
   Afflict(Hero());
   Use(Arts::Status);
-  EXPECT_EQ(DamageTo(), 145);
+  EXPECT_EQ(Harm(), 145);
   EXPECT_TRUE(Hero().Darkness());
   Hero().resist.fill(0);
   Use(Arts::Status);
@@ -281,10 +266,10 @@ TEST_F(ArtsTest, EasyHealsAndStatusCuresOnlyOnAKill) {
 }
 
 TEST_F(ArtsTest, GuardThroughIgnoresDefenceAndSplitsNothing) {
-  Arm(Arts::GuardThrough, {.monsters = {Dummy({8, 7}, DUMMY_HP, Monster::Smog)}});
+  Arm(Arts::GuardThrough, {.monsters = {Dummy({8, 7}, Monster::Smog)}});
   Target().deffense.fill(90);
   Use(Arts::GuardThrough);
-  EXPECT_EQ(DamageTo(), 80);
+  EXPECT_EQ(Harm(), 80);
   EXPECT_EQ(Target().deffense[ATTR::Physics], 90);
   EXPECT_FALSE(Logged("は分裂した"));
 }
@@ -299,7 +284,7 @@ TEST_F(ArtsTest, SomeArtsDrawOnThePlayersState) {
     Hero().lp -= 2;
     Hero().mp = 5;  // of 12
     Use(art);
-    EXPECT_EQ(DamageTo(), damage) << Index(art);
+    EXPECT_EQ(Harm(), damage) << Index(art);
   }
 }
 
@@ -307,12 +292,12 @@ TEST_F(ArtsTest, AStatusArtAddsItsExtraPowerToTheWeaponsStrength) {
   // The sword attacks for 135 and carries poison 15.
   Arm(Arts::Poison, {.monsters = {Dummy({8, 7})}}, 5, Sword::Mistilteinn);
   Use(Arts::Poison);
-  EXPECT_EQ(DamageTo(), 108);
+  EXPECT_EQ(Harm(), 108);
   EXPECT_EQ(Target().resist, (BadStatusArray{55, 100, 100, 100, 100, 100}));
 
   Arm(Arts::SealAround, {.monsters = {Dummy({6, 6})}}, 5, Sword::Mistilteinn);
   Use(Arts::SealAround);
-  EXPECT_EQ(DamageTo(), 67);
+  EXPECT_EQ(Harm(), 67);
   EXPECT_EQ(Target().resist, (BadStatusArray{85, 100, 100, 82, 100, 100}));
 }
 
@@ -320,7 +305,7 @@ TEST_F(ArtsTest, DoubleStrikesMoreOftenWithDex) {
   for (const auto& [dex, strikes] : {std::pair{6, 3}, {10, 4}}) {
     Arm(Arts::Double, {.monsters = {Dummy({8, 7})}}, dex);
     Use(Arts::Double);
-    EXPECT_EQ(DamageTo(), 40 * strikes);
+    EXPECT_EQ(Harm(), 40 * strikes);
   }
 }
 
@@ -332,7 +317,7 @@ TEST_F(ArtsTest, DanceGrowsWithEachHitAndStartsAfreshNextTime) {
   Use(Arts::Dance);
 
   int total = 0;
-  for (int i = 0; i < 8; ++i) total += DamageTo(i);
+  for (int i = 0; i < 8; ++i) total += Harm(i);
   EXPECT_EQ(total, 2 * (8 * 80 + 28 * 16));  // eight strikes, each 16 above the last
 }
 
