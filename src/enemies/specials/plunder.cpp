@@ -14,7 +14,6 @@ namespace {
 
 constexpr float LEAN_REACH = 0.5F;
 constexpr float LEAN_SECONDS = 0.5F;
-constexpr int LOW_MP_PERCENT = 30;  // below it, the skill Perfection works
 constexpr int SHIELDED_DRAIN_DIVISOR = 4;
 
 void LeanIn(const SpecialUse& use) {
@@ -92,18 +91,16 @@ void Rob(const SpecialUse& use) {
 
 bool IsOpenToDraining(const SpecialUse& use) { return IsInTouch(use) && !use.hero.Stone(); }
 
-bool IsLowOnMp(const PlayerData& hero) { return hero.mp * 100 < hero.maxMp * LOW_MP_PERCENT; }
-
 void DrainMp(PlayerData& hero, int amount) {
   if (hero.IsShieldEquip(Shield::Evalach)) {
     Game().Message("盾の効果で吸い取られるＭＰの量が減少した");
     amount /= SHIELDED_DRAIN_DIVISOR;
   }
-  const bool wasLow = IsLowOnMp(hero);
+  const bool wasLow = hero.IsMpLow();
   const int drained = std::min(amount, hero.mp);
   hero.mp -= drained;
   Game().Message(Cat(hero.Name(), "のＭＰが", drained, "減少した"));
-  if (!wasLow && IsLowOnMp(hero) && hero.IsSkillValid(Skill::Perfection)) {
+  if (!wasLow && hero.IsMpLow() && hero.IsSkillValid(Skill::Perfection)) {
     Game().MessageSkillOn(Skill::Perfection);
   }
 }
