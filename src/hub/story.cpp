@@ -13,9 +13,11 @@ namespace {
 // The opening and the six chapters that follow the dungeons.
 bool IsStoryProper(int chapter) { return chapter < std::ssize(Setting::STORY_IMG_MAP); }
 
-STORY_IMG PictureOf(int chapter, int page) {
-  if (IsStoryProper(chapter)) return Setting::STORY_IMG_MAP.at(chapter)[page];
-  return chapter == Title::BONUS_CHAPTER ? STORY_IMG::Doll : STORY_IMG::None;
+void ChangeStoryImg(const HubWidgets& hub, int chapter, int page) {
+  STORY_IMG picture = chapter == Title::BONUS_CHAPTER ? STORY_IMG::Doll : STORY_IMG::None;
+  if (IsStoryProper(chapter)) picture = Setting::STORY_IMG_MAP.at(chapter)[page];
+  hub.storyImgDoll->SetActive(picture == STORY_IMG::Doll);
+  hub.storyImgEnding->SetActive(picture == STORY_IMG::Ending);
 }
 
 // Nothing where the music goes on as it is.
@@ -50,9 +52,7 @@ void Title::ShowStoryPage() const {
   const int chapter = Game().storyChapter;
   const int page = Game().storyPage;
   hub.storyText->SetText(Setting::STORY_TEXT.at(chapter)[page]);
-  const STORY_IMG picture = PictureOf(chapter, page);
-  hub.storyImgDoll->SetActive(picture == STORY_IMG::Doll);
-  hub.storyImgEnding->SetActive(picture == STORY_IMG::Ending);
+  ChangeStoryImg(hub, chapter, page);
   if (const std::optional<BGM> music = MusicOf(chapter, page)) Sound().ChangeBGM(*music);
 }
 

@@ -114,5 +114,22 @@ TEST_F(Altar, RemovingEmptiesTheSlotThatWasAskedAbout) {
   EXPECT_TRUE(Shows("放浪者の墓"));
 }
 
+TEST_F(Altar, ASuspendedRunWinsNothingFromAGraveThatWasRobbedAndReplaced) {
+  VisitGrave(2, 0);
+  System().medalFound.fill(true);
+  System().relicList[0].relics[0] = 1;
+  Tap("ExDungeonStart");
+  SuspendRun();
+  TapEach({"ExDungeon", "ExDungeon0Button", "ExDungeonSneak", "ConfirmOK", "ConfirmOK"});
+  TapEach({"ExDungeonRemove", "ConfirmOK", "ExDungeon0Button", "ExDungeonCreate"});
+  const DungeonData replacement = Grave();
+
+  TapEach({"Back", "Back", "Continue"});
+  Settle();
+  Game().player->ProcessDungeonEnd(true);
+  EXPECT_EQ(System().memoirs.size(), 2);
+  EXPECT_TRUE(Grave() == replacement);
+}
+
 }  // namespace
 }  // namespace kelvantor

@@ -45,8 +45,8 @@ void BuildDialog(Widget& parent, Title& title) {
   frame.style.fill = SURFACE;
   frame.fitsContent = true;
 
-  TextStyle centred = Body();
-  centred.format.align = Align::Center;
+  // The messages carry their own line breaks, so a long line shrinks instead of wrapping.
+  TextStyle centred = Label();
   centred.format.lineHeight = 1.6F;
   auto& column = frame.Add<Column>({.bottom = 1.5F * PADDING});
   title.hub.titleConfrim = &shade;

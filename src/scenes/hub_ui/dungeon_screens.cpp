@@ -28,7 +28,7 @@ void BuildSlotList(Widget& screen, Title& title) {
 void BuildGravePage(Widget& screen, Title& title) {
   const View view = AddView(screen, Call(title, &Title::DisplayExDungeon));
   title.altarPanel.exDungeonDetailView = &view.root;
-  title.altarPanel.exDungeonDetailContent = &AddPage(view.body);
+  title.altarPanel.exDungeonDetailContent = &AddPage(view.body, {}, Body(LABEL_SIZE));
   const Place narrow{.width = SIDE_BUTTON_WIDTH};
   AddButton(view.footer, narrow,
             Entry("ExDungeonRemove", "消去", {}, Call(title, &Title::ExDungeonRemove)));
@@ -90,7 +90,7 @@ void BuildDungeonScreen(Widget& parent, Title& title) {
 
   const View page = AddView(screen, Call(title, &Title::DisplayDungeon));
   panel.dungeonDetailView = &page.root;
-  panel.dungeonDetailContent = &AddPage(page.body);
+  panel.dungeonDetailContent = &AddPage(page.body, {}, Body(LABEL_SIZE));
   AddButton(page.footer, {},
             {"DungeonStart", "出発", "dungeon", PRIMARY_BUTTON, Call(title, &Title::DungeonStart)});
 }

@@ -50,7 +50,7 @@ void BuildRecordPage(Widget& parent, Title& title) {
   Widget& screen = AddScreen(parent, title, "library", "記録").root;
   title.informationPanel.titleRecord = &screen;
   title.informationPanel.recordViewContent =
-      &AddPage(AddView(screen, Call(title, &Title::DisplayInformation)).body);
+      &AddPage(AddView(screen, Call(title, &Title::DisplayInformation)).body, {}, Body(LABEL_SIZE));
 }
 
 void BuildShelfChoice(Widget& parent, Title& title, Text& listHeading) {
@@ -77,6 +77,7 @@ void BuildEntryPage(Widget& screen, Title& title) {
   AddPaging(view.footer, Call(title, &Title::DictionaryPrevious),
             Call(title, &Title::DictionaryNext));
   const Detail detail = AddDetail(view.body);
+  detail.desc.SetFontSize(LABEL_SIZE);
   panel.dictionaryDetailView = &view.root;
   panel.dictionaryDetailName = &detail.name;
   panel.dictionaryDetailDesc = &detail.desc;
