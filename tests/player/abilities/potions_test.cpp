@@ -49,6 +49,16 @@ TEST_F(Potions, RestoreWhatTheyPromise) {
   }
 }
 
+TEST_F(Potions, AnElixirAnnouncesTheFullHpSkillOnlyWhenItFillsHp) {
+  for (const int hp : {529, 530}) {
+    StartWith(ItemData(Potion::Elixir), {.skills = {Skill::HpMax}});
+    Game().configData.skillMessage = true;
+    Hero().hp = hp;
+    Use(Potion::Elixir);
+    EXPECT_EQ(Logged("」が発動した"), hp < 530);
+  }
+}
+
 TEST_F(Potions, TheNextMustWaitThreeTurnsOrOneWithTheSkill) {
   Try(Potion::HpPotion);
   EXPECT_EQ(Hero().potion, 3);
