@@ -1,5 +1,6 @@
 // Into a run, new or suspended. The hub readies the records and reloads the scene.
 
+#include "data/records/charms.h"
 #include "engine/game_manager.h"
 #include "hub/title.h"
 #include "platform/application.h"
@@ -7,21 +8,10 @@
 #include "player/player.h"
 
 namespace kelvantor {
-namespace {
-
-// What the worn memoir and the charms in the item box come to.
-int StartingLp(const SystemData& system) {
-  int lp = system.GetCurrentMemoir().Lp();
-  for (Ring ring : {Ring::Poor, Ring::Fool}) {
-    lp += system.CountRing(ring) * Setting::ringSettings[ring].value;
-  }
-  return lp;
-}
-
-}  // namespace
 
 void Title::EnterDungeon(bool story, int lpDecrease) {
-  const int lp = StartingLp(Game().systemData);
+  const SystemData& system = Game().systemData;
+  const int lp = CharmedLp(system.GetCurrentMemoir(), system.itemBox);
   if (lp <= 0) return Refuse("所持している御守の効果によってＬＰが0になってしまうため入れません");
   if (lp <= lpDecrease) {
     return Refuse(Cat("ＬＰが追加儀法による減少量以下しかないため入れません\r\n",

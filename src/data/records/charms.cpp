@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/setting.h"
 #include "data/tables/notation.h"
 
 namespace kelvantor {
@@ -25,11 +26,33 @@ notation::Stats RequirementEase(Ring ring) {
   }
 }
 
+// What all the charms of one kind add.
+int Amount(std::span<const ItemData> items, Ring ring) {
+  return CountCharms(items, ring) * Setting::ringSettings[ring].value;
+}
+
 }  // namespace
 
 int CountCharms(std::span<const ItemData> items, Ring ring) {
   return static_cast<int>(
       std::ranges::count_if(items, [ring](const ItemData& item) { return item.Is(ring); }));
+}
+
+int CharmedLp(const MemoirData& memoir, std::span<const ItemData> items) {
+  return memoir.Lp() + Amount(items, Ring::Poor) + Amount(items, Ring::Fool);
+}
+
+int CharmedHp(const MemoirData& memoir, std::span<const ItemData> items) {
+  return std::min(memoir.Hp() + Amount(items, Ring::Traveler), Setting::MAX_HP_LIMIT);
+}
+
+int CharmedMp(const MemoirData& memoir, std::span<const ItemData> items) {
+  return std::min(memoir.Mp() + Amount(items, Ring::Sorceler), Setting::MAX_MP_LIMIT);
+}
+
+int CharmedResist(const MemoirData& memoir, BADSTATUS status, std::span<const ItemData> items) {
+  const Ring own = Offset(Ring::ResistPoison, Index(status));
+  return std::max(memoir.Resist(status) + Amount(items, own) + Amount(items, Ring::ResistAll), 0);
 }
 
 StatusArray WithCharms(StatusArray status, std::span<const ItemData> items) {

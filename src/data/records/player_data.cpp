@@ -8,7 +8,6 @@
 #include "data/records/charms.h"
 #include "data/records/dungeon_data.h"
 #include "data/records/system_data.h"
-#include "data/setting.h"
 
 namespace kelvantor {
 namespace {
@@ -34,11 +33,6 @@ std::vector<ItemData> Abilities(const std::vector<ItemData>& own,
   }
   SortItems(abilities);
   return abilities;
-}
-
-// The HP, MP, LP or resistance that all carried charms of one kind add.
-int CharmAmount(const PlayerData& player, Ring ring) {
-  return player.CountRing(ring) * Setting::ringSettings[ring].value;
 }
 
 const ItemData& BareHand(ITEM_TYPE type) {
@@ -74,9 +68,7 @@ void RebuildDefence(PlayerData& player) {
 
 void RebuildMaxResist(PlayerData& player) {
   for (BADSTATUS status : Values<BADSTATUS>()) {
-    const int charms = CharmAmount(player, Offset(Ring::ResistPoison, Index(status))) +
-                       CharmAmount(player, Ring::ResistAll);
-    player.maxResist[status] = std::max(player.memoir.Resist(status) + charms, 0);
+    player.maxResist[status] = CharmedResist(player.memoir, status, player.itemList);
   }
 }
 
@@ -99,13 +91,9 @@ PlayerData::PlayerData(const SystemData& system, const DungeonData& dungeon)
   }
 
   // Worked out only here, so these charms keep their effect even when stolen.
-  const int charmedLp =
-      memoir.Lp() + CharmAmount(*this, Ring::Poor) + CharmAmount(*this, Ring::Fool);
-  const int charmedHp = memoir.Hp() + CharmAmount(*this, Ring::Traveler);
-  const int charmedMp = memoir.Mp() + CharmAmount(*this, Ring::Sorceler);
-  lp = maxLp = std::max(charmedLp - dungeon.LpDecrease(), 1);
-  hp = maxHp = std::min(charmedHp, Setting::MAX_HP_LIMIT) * (100 - dungeon.MaxHpDecrease()) / 100;
-  mp = maxMp = std::min(charmedMp, Setting::MAX_MP_LIMIT);
+  lp = maxLp = std::max(CharmedLp(memoir, itemList) - dungeon.LpDecrease(), 1);
+  hp = maxHp = CharmedHp(memoir, itemList) * (100 - dungeon.MaxHpDecrease()) / 100;
+  mp = maxMp = CharmedMp(memoir, itemList);
 
   StatusRebuild();
   resist = maxResist;

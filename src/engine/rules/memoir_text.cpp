@@ -1,7 +1,8 @@
-#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "data/records/charms.h"
 #include "data/records/system_data.h"
 #include "data/setting.h"
 #include "engine/game_manager.h"
@@ -32,30 +33,20 @@ std::string Statistics(const StatusArray& status) {
          });
 }
 
-// The LP, HP, MP or resistance that the item box's charms of one kind add.
-int CharmAmount(Ring ring) {
-  return Game().systemData.CountRing(ring) * Setting::ringSettings[ring].value;
-}
-
 std::string LimeIfAbove(int value, int plain) {
   return value > plain ? Colored("lime", Cat(value)) : Cat(value);
 }
 
 std::string DerivedValues(const MemoirData& memoir, bool withCharms) {
-  int lp = memoir.Lp();
-  int hp = memoir.Hp();
-  int mp = memoir.Mp();
-  if (withCharms) {
-    lp += CharmAmount(Ring::Poor) + CharmAmount(Ring::Fool);
-    hp = std::min(hp + CharmAmount(Ring::Traveler), Setting::MAX_HP_LIMIT);
-    mp = std::min(mp + CharmAmount(Ring::Sorceler), Setting::MAX_MP_LIMIT);
-  }
+  std::span<const ItemData> charms;
+  if (withCharms) charms = Game().systemData.itemBox;
+  const int lp = CharmedLp(memoir, charms);
+  const std::string lpText =
+      lp < memoir.Lp() ? Colored("red", Cat(lp)) : LimeIfAbove(lp, memoir.Lp());
   std::string text = "\n＜ステータス＞\n";
-  Append(text,
-         "  ＬＰ　 : ", lp < memoir.Lp() ? Colored("red", Cat(lp)) : LimeIfAbove(lp, memoir.Lp()),
-         '\n');
-  Append(text, "  ＨＰ　 : ", LimeIfAbove(hp, memoir.Hp()), '\n');
-  Append(text, "  ＭＰ　 : ", LimeIfAbove(mp, memoir.Mp()), '\n');
+  Append(text, "  ＬＰ　 : ", lpText, '\n');
+  Append(text, "  ＨＰ　 : ", LimeIfAbove(CharmedHp(memoir, charms), memoir.Hp()), '\n');
+  Append(text, "  ＭＰ　 : ", LimeIfAbove(CharmedMp(memoir, charms), memoir.Mp()), '\n');
   Append(text, "  所持数 : ", memoir.ItemBoxSize(), '\n');
   Append(text, "  回復量 : ", memoir.HpHealing(), '\n');
   return text;
@@ -64,9 +55,7 @@ std::string DerivedValues(const MemoirData& memoir, bool withCharms) {
 std::string Resistance(const MemoirData& memoir, BADSTATUS status, bool withCharms) {
   const int plain = memoir.Resist(status);
   if (!withCharms) return Cat(PadFor(plain), plain);
-  const int charms =
-      CharmAmount(Offset(Ring::ResistPoison, Index(status))) + CharmAmount(Ring::ResistAll);
-  return LimeIfAbove(std::max(plain + charms, 0), plain);
+  return LimeIfAbove(CharmedResist(memoir, status, Game().systemData.itemBox), plain);
 }
 
 std::string Resistances(const MemoirData& memoir, bool withCharms) {
