@@ -45,8 +45,9 @@ bool Holds(const std::vector<int>& list, int value) {
 int DrawByTier(int highestTier, const std::vector<int>& used) {
   std::vector<int> candidates;
   for (const EnemySetting& row : Setting::enemySettings) {
-    if (row.floor <= highestTier && !Holds(used, Index(row.id)))
+    if (row.floor <= highestTier && !Holds(used, Index(row.id))) {
       candidates.push_back(Index(row.id));
+    }
   }
   return Random::Pick(candidates);
 }
@@ -141,7 +142,8 @@ void DungeonData::SetEnemyAndEliteMap() {
   eliteMap = Grid<int>(lastFloor, EnemyNum(), NO_ELITE);
   for (int row = 0; row < lastFloor; ++row) {
     std::vector<int> slots = NumbersBelow(EnemyNum());
-    for (int slot : DrawFrom(slots, EliteNum())) {
+    for (int placed = 0; placed < EliteNum() && !slots.empty(); ++placed) {
+      const int slot = DrawFrom(slots, 1).front();
       eliteMap.at(row, slot) = DrawEliteKind(enemyMap.at(row, slot % EnemyKind()));
     }
   }
