@@ -4,7 +4,6 @@
 
 #include "engine/game_manager.h"
 #include "platform/application.h"
-#include "platform/random.h"
 #include "platform/strings.h"
 
 namespace kelvantor {
@@ -64,13 +63,11 @@ void SoundManager::PlaySingle(SE se) {
   if (seOn) PlaySingle(ClipOf(se));
 }
 
-void SoundManager::PlaySingle(const std::string& clip) { PlayNext(clip, 1); }
-
-void SoundManager::RandomizeSfx(const std::vector<std::string>& clips) {
-  constexpr int STEPS = 100;
-  const std::string& clip = Random::Pick(clips);
-  const float share = static_cast<float>(Random::Range(0, STEPS + 1)) / STEPS;
-  PlayNext(clip, lowPitchRange + (highPitchRange - lowPitchRange) * share);
+void SoundManager::PlaySingle(const std::string& clip) {
+  AudioSource& source = efxSources[nextEfxSource];
+  source.clip = clip;
+  source.Play();
+  nextEfxSource = (nextEfxSource + 1) % efxSources.size();
 }
 
 void SoundManager::ChangeBGM() {
@@ -90,14 +87,6 @@ void SoundManager::SetVolume() {
   const ConfigData& config = Game().configData;
   for (const AudioSource& source : efxSources) source.SetVolume(config.seVolume);
   musicSource.SetVolume(config.bgmVolume);
-}
-
-void SoundManager::PlayNext(const std::string& clip, float pitch) {
-  AudioSource& source = efxSources[nextEfxSource];
-  source.clip = clip;
-  source.pitch = pitch;
-  source.Play();
-  nextEfxSource = (nextEfxSource + 1) % efxSources.size();
 }
 
 }  // namespace kelvantor

@@ -13,8 +13,18 @@ namespace {
 
 constexpr int MOST_REDUCTION = 95;
 constexpr int MOST_DAMAGE = 9'999'999;  // far beyond real play; keeps what follows from overflowing
-constexpr int STONED_MONSTER_DEFENSE = 50;
 constexpr int LAST_FAST_BREAK_TURN = 9;
+
+// Stone replaces a character's defence against every attribute.
+constexpr int STONED_MONSTER_DEFENSE = 50;
+constexpr int STONED_PLAYER_DEFENSE = 75;
+constexpr int STONE_SKILL_DEFENSE = 95;
+
+// Added to a blow's power.
+constexpr int POISONED_PLAYER_POWER = -25;
+constexpr int POISONED_MONSTER_POWER = -50;
+constexpr int CONFUSED_MONSTER_POWER = 50;  // against other monsters only
+constexpr int SLAYER_POWER = 50;
 
 constexpr EnumArray<MONSTER_TYPE, Sword> SLAYER_OF{{Sword::Murakumo, Sword::Nekomaru,
                                                     Sword::Habakiri, Sword::Doujikiri,
@@ -39,6 +49,13 @@ AttrArray DefenseAgainstPlayer(const EnemyData& monster, const PlayerData& hero)
   return Uniform(GameUtil::CountNotZero(monster.deffense) == 0 ? 0 : STONED_MONSTER_DEFENSE);
 }
 
+AttrArray PlayerDefense(const PlayerData& hero) {
+  if (!hero.Stone()) return hero.deffense;
+  return Uniform(hero.IsSkillValid(Skill::Stone) ? STONE_SKILL_DEFENSE : STONED_PLAYER_DEFENSE);
+}
+
+int MonsterPower(const EnemyData& monster) { return monster.Poison() ? POISONED_MONSTER_POWER : 0; }
+
 int WeaponPower(const PlayerData& hero, const EnemyData& monster) {
   const StatusArray& status = hero.memoir.status;
   int power = 0;
@@ -48,7 +65,7 @@ int WeaponPower(const PlayerData& hero, const EnemyData& monster) {
   if (hero.IsSkillValid(Skill::FastBreak) && Game().floorData.turn <= LAST_FAST_BREAK_TURN) {
     power += 10;
   }
-  if (hero.IsSwordEquip(SLAYER_OF[monster.type])) power += 50;
+  if (hero.IsSwordEquip(SLAYER_OF[monster.type])) power += SLAYER_POWER;
   return power;
 }
 
@@ -64,7 +81,7 @@ int SpellPower(const PlayerData& hero) {
 int CommonPower(const PlayerData& hero, const EnemyData& monster) {
   const StatusArray& status = hero.memoir.status;
   int power = 0;
-  if (hero.Poison() && !hero.IsSkillValid(Skill::Poison)) power -= 25;
+  if (hero.Poison() && !hero.IsSkillValid(Skill::Poison)) power += POISONED_PLAYER_POWER;
   if (hero.Confusion()) {
     power += status[STATUS::Str] * (hero.IsSkillValid(Skill::Confusion) ? 20 : 10);
   }
@@ -105,16 +122,14 @@ int GameUtil::CalcDamage(Player& player, const Enemy& enemy, const AttrArray& of
 
 int GameUtil::CalcDamage(const Enemy& enemy, const Player& player, const AttrArray& offense) {
   const PlayerData& hero = player.playerData;
-  const AttrArray defense =
-      hero.Stone() ? Uniform(hero.IsSkillValid(Skill::Stone) ? 95 : 75) : hero.deffense;
-  return CalcDamage({.values = offense, .power = enemy.enemyData.Poison() ? -50 : 0},
-                    {.values = defense, .bonus = SpiritBonus(hero)});
+  return CalcDamage({.values = offense, .power = MonsterPower(enemy.enemyData)},
+                    {.values = PlayerDefense(hero), .bonus = SpiritBonus(hero)});
 }
 
 int GameUtil::CalcDamage(const Enemy& attacker, const Enemy& target, const AttrArray& offense) {
   const EnemyData& striker = attacker.enemyData;
   const EnemyData& struck = target.enemyData;
-  const int power = (striker.Confusion() ? 50 : 0) - (striker.Poison() ? 50 : 0);
+  const int power = MonsterPower(striker) + (striker.Confusion() ? CONFUSED_MONSTER_POWER : 0);
   return CalcDamage({.values = offense, .power = power},
                     {.values = struck.Stone() ? Uniform(STONED_MONSTER_DEFENSE) : struck.deffense});
 }

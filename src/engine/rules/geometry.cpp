@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "enemies/enemy.h"
 #include "engine/game_manager.h"
@@ -22,9 +21,7 @@ auto LivesOn(Cell cell) {
 
 }  // namespace
 
-bool GameUtil::IsAround(Cell a, Cell b, int around) {
-  return std::abs(b.x - a.x) <= around && std::abs(b.y - a.y) <= around;
-}
+bool GameUtil::IsAround(Cell a, Cell b, int around) { return Distance(a, b) <= around; }
 
 bool GameUtil::IsAround(const MovingObject& a, const MovingObject& b, int around) {
   return IsAround(a.toXY, b.toXY, around);
