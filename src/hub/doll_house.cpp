@@ -37,7 +37,7 @@ Setting::TextList TalkLines(TITLE_TALK partner) {
 
 bool CanGetBloodStone() { return DateTime::Now() >= Game().systemData.bloodDate; }
 
-// Whole minutes left.
+// All the minutes left: over an hour's worth when the clock has been set back.
 std::int64_t GetBloodStoneTimer() {
   return DateTime::Now().MinutesUntil(Game().systemData.bloodDate);
 }
@@ -121,14 +121,14 @@ void Title::UpdateGetBloodStoneDesc() const {
   AddLine(text, "※連続で血を抜くことはできません");
   AddLine(text, CanGetBloodStone()
                     ? "（現在採血可能な状態です）"
-                    : Cat("（採血可能になるまであと約", GetBloodStoneTimer() + 1, "分）"));
+                    : Cat("（採血可能になるまであと約", GetBloodStoneTimer(), "分）"));
   dollHousePanel.dollGetBloodStoneDesc->SetText(text);
 }
 
 void Title::DollGetStone() {
   if (!CanGetBloodStone()) {
     return Refuse(Cat("アイラの体が採血可能な状態まで回復していません\r\n※回復まであと約",
-                      GetBloodStoneTimer() + 1, "分"));
+                      GetBloodStoneTimer(), "分"));
   }
   Ask(TITLE_CONFIRM::GetStone, "動画広告を視聴後、血石1個を獲得します", [this] { PlayVideo(); });
 }

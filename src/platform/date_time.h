@@ -19,8 +19,9 @@ struct DateTime {
   static void SetClock(std::function<DateTime()> clock);
 
   DateTime AddMinutes(std::int64_t minutes) const { return {milliseconds + minutes * 60'000}; }
+  // A part of a minute counts as a whole one.
   std::int64_t MinutesUntil(DateTime later) const {
-    return (later.milliseconds - milliseconds) / 60'000;
+    return (later.milliseconds - milliseconds + 59'999) / 60'000;
   }
 
   // Replaces yyyy, MM, dd, HH, mm, ss and fff in `pattern`.

@@ -36,6 +36,7 @@ TEST_F(DollHouse, OneVideoPaysOneStoneAndTheWitchRestsFifteenMinutes) {
   EXPECT_EQ(Dialog(), "血石を1つ入手しました");
   EXPECT_EQ(Stored().bloodStone, 2);
   Tap("ConfirmOK");
+  EXPECT_TRUE(Shows("（採血可能になるまであと約15分）"));
 
   // The last case has set the clock back.
   for (const auto& [hour, minute, wait] : {std::array{13, 5, 10}, {13, 14, 1}, {11, 0, 135}}) {
