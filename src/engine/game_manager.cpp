@@ -8,16 +8,6 @@
 #include "player/player.h"
 
 namespace kelvantor {
-namespace {
-
-void RecordWhereabouts(const MovingObject& character, CharacterData& record) {
-  record.x = character.GetToX();
-  record.y = character.GetToY();
-  record.directionX = character.direction.x;
-  record.directionY = character.direction.y;
-}
-
-}  // namespace
 
 GameManager::GameManager(BoardTemplates board)
     : saveUtil(App().preferences, *this), boardScript(std::move(board)) {}
@@ -52,10 +42,10 @@ void GameManager::onPause(bool /*paused*/) { SaveOnLeaving(); }
 void GameManager::onQuit() { SaveOnLeaving(); }
 
 void GameManager::SaveGameData(bool hashSave) {
-  RecordWhereabouts(*player, player->playerData);
+  player->RecordWhereabouts(player->playerData);
   EnemiesData onBoard;
   for (const Enemy* enemy : enemies) {
-    RecordWhereabouts(*enemy, onBoard.enemyDataList.emplace_back(enemy->enemyData));
+    enemy->RecordWhereabouts(onBoard.enemyDataList.emplace_back(enemy->enemyData));
   }
   saveUtil.SaveGameData(player->playerData, std::move(onBoard), hashSave);
 }

@@ -28,6 +28,13 @@ int MovingObject::GetX() const { return Nearest(position.x); }
 
 int MovingObject::GetY() const { return Nearest(position.y - characterAdjustY); }
 
+void MovingObject::RecordWhereabouts(CharacterData& record) const {
+  record.x = toXY.x;
+  record.y = toXY.y;
+  record.directionX = direction.x;
+  record.directionY = direction.y;
+}
+
 bool MovingObject::Move(Cell step) {
   if (!GameUtil::CanPassThrough(*this, step)) return false;
   toXY = toXY + step;

@@ -26,6 +26,8 @@ class MovingObject : public SceneObject {
   // The cell that the sprite is over.
   int GetX() const;
   int GetY() const;
+  // Writes the logical cell and the facing into a record that is about to be saved.
+  void RecordWhereabouts(CharacterData& record) const;
 
   // Moving. There is one slide at a time, and it ends exactly on `moveTo`.
   bool Move(Cell step);  // false when the way is blocked

@@ -1,0 +1,172 @@
+#include "engine/game_util.h"
+#include "platform/scene/camera.h"
+#include "platform/strings.h"
+#include "support/game_test.h"
+
+namespace kelvantor {
+namespace {
+
+using testing::ElementsAre;
+
+class Floor : public GameTest {
+ protected:
+  // Has the same floor built anew, as after a fall.
+  void Rebuild() {
+    Game().player->RestartFloor();
+    Settle();
+  }
+
+  int CountWorn(ITEM_TYPE type) {
+    return static_cast<int>(std::ranges::count_if(
+        Hero().itemList, [type](const ItemData& item) { return item.type == type && item.equip; }));
+  }
+
+  void ReopenAndContinue() {
+    CloseWindow();
+    Launch();
+    Tap("Continue");
+    Settle();
+    ASSERT_FALSE(Game().displayTitle);
+  }
+};
+
+TEST_F(Floor, ANewFloorRefillsThePlayerAndGivesEveryoneACellOfTheirOwn) {
+  StartFloor({.monsters = {{Monster::Slime, {1, 1}}}, .dungeon = 6, .floor = 2, .turn = 30});
+  Hero().hp = Hero().mp = Hero().useResist = Hero().potion = 1;
+  Hero().badstatus[BADSTATUS::Poison].turn = 3;
+  Rebuild();
+
+  EXPECT_EQ(Hero().hp, Hero().maxHp);
+  EXPECT_EQ(Hero().mp, Hero().maxMp);
+  EXPECT_TRUE(Hero().IsNormal());
+  EXPECT_EQ(Hero().useResist + Hero().potion + Turn(), 0);
+  EXPECT_THAT(Hero().messages, ElementsAre("　", "　", "＜血の試練 第2層＞", " ─ 1ターン目 ─"));
+  EXPECT_EQ(devices.music, "music/dungeon6");
+  EXPECT_EQ(std::ssize(Game().enemies), Game().dungeonData.EnemyNum());
+  EXPECT_EQ(GameUtil::CountCharacter(HeroCell()), 1);
+  for (const Enemy* enemy : Game().enemies) {
+    EXPECT_TRUE(GameUtil::IsInRoom(enemy->toXY));
+    EXPECT_EQ(GameUtil::CountCharacter(enemy->toXY), 1);
+  }
+}
+
+TEST_F(Floor, TheFirstFloorFillsOnlyAnEmptyHandWithWhatCanBeWorn) {
+  ItemData chosen(Sword::Long);
+  chosen.equip = true;
+  StartFloor({.monsters = {{Monster::Slime, {1, 1}}},
+              .status = {{{1, 4, 4, 1, 1, 1}}},
+              .items = {ItemData(Sword::Short), chosen, ItemData(Shield::Aigis),
+                        ItemData(Shield::Buckler)}});
+  Rebuild();
+  EXPECT_EQ(CountWorn(ITEM_TYPE::Sword), 1);
+  EXPECT_TRUE(Hero().IsSwordEquip(Sword::Long));
+  EXPECT_TRUE(Hero().IsShieldEquip(Shield::Buckler));
+}
+
+TEST_F(Floor, ClosingAtAnyMomentOfAReloadLeavesTheComingFloorWithItsMonsters) {
+  for (const int floor : {1, 2}) {
+    for (const int steps : {0, 29, 30, 31, 60, 95}) {
+      SCOPED_TRACE(Cat("floor ", floor, " after ", steps, " steps"));
+      StartFloor({.monsters = {{Monster::Dragon, {1, 1}}}, .floor = floor, .turn = 7});
+      Hero().hp = 1;
+      Game().player->RestartFloor();
+      Step(steps);
+      ReopenAndContinue();
+      EXPECT_EQ(Game().floorData.floor, floor);
+      EXPECT_EQ(std::ssize(Game().enemies), Game().dungeonData.EnemyNum());
+      EXPECT_EQ(Turn(), 0);
+      EXPECT_EQ(Hero().hp, Hero().maxHp);
+    }
+  }
+}
+
+TEST_F(Floor, AContinuedFloorIsAsItWasLeft) {
+  StartFloor({.player = {3, 4}, .monsters = {{Monster::Python, {12, 12}, Elite::Resist, 77}}});
+  Press("RightUp");
+  const Cell monster = Foe().toXY;
+  Hero().hp = 50;
+  ReopenAndContinue();
+  EXPECT_EQ(HeroCell(), (Cell{4, 5}));
+  EXPECT_EQ(HeroFacing(), (Cell{1, 1}));
+  EXPECT_EQ(Hero().hp, 50);
+  EXPECT_EQ(Turn(), 1);
+  ASSERT_EQ(Game().enemies.size(), 1U);
+  EXPECT_EQ(Game().enemies[0]->toXY, monster);
+  EXPECT_EQ(Game().enemies[0]->enemyData.hp, 77);
+}
+
+TEST_F(Floor, ASaveThatFailsIsShownAndTriedAgain) {
+  StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
+  devices.saveFile.diskFull = true;
+  app->Pause(true);
+  EXPECT_TRUE(Shows("セーブに失敗しました"));
+  devices.saveFile.diskFull = false;
+  ReopenAndContinue();
+}
+
+TEST_F(Floor, MonstersAttackInListOrderAndStopWhenThePlayerFalls) {
+  StartFloor({.monsters = {{Monster::Python, {6, 7}}, {Monster::Slime, {7, 8}}},
+              .edit = [](PlayerData& hero) { hero.hp = 100; }});
+  Press("Attack");
+  EXPECT_TRUE(Logged("パイソンの攻撃"));
+  EXPECT_FALSE(Logged("スライムの攻撃"));
+  EXPECT_FALSE(Logged("ターン目"));
+  EXPECT_EQ(Turn(), 1);
+}
+
+TEST_F(Floor, AnAttackMayEndInItsLastPollButNoLater) {
+  constexpr int STEPS_ALLOWED = 1 + 9 + 100;
+  for (const int late : {0, 1}) {
+    StartFloor({.monsters = {{Monster::Slime, {6, 7}}}});
+    app->buttons.Press("Attack");
+    RunUntil([this] { return Foe().isAttacking; });
+    Foe().enabled = false;
+    Step(STEPS_ALLOWED - 1 + late);
+    Foe().isAttacking = false;
+    Step();
+    EXPECT_EQ(std::exchange(Game().player->errorHappen, false), late == 1);
+  }
+}
+
+TEST_F(Floor, TheLogCutsLinesAtTwentyCharactersAndKeepsTheLast250) {
+  StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
+  const std::string twenty = "あいうえおかきくけこ0123456789";
+  Game().Message(twenty + twenty);
+  Game().Message(twenty + "ん");
+  Game().Message("");
+  EXPECT_THAT(Hero().messages, ElementsAre(twenty, twenty, twenty, "ん", ""));
+  for (int line = 0; line < 251; ++line) Game().Message(Cat(line));
+  EXPECT_EQ(Hero().messages.size(), 250U);
+  EXPECT_EQ(Hero().messages.front(), "1");
+
+  Step(2);
+  EXPECT_TRUE(Game().ActiveMessageView());
+  Press("Exchange");
+  Game().Message("下に隠れる");
+  Step(2);
+  EXPECT_FALSE(Game().ActiveMessageView());
+}
+
+TEST_F(Floor, TheBlindSenseOnlyTheirNeighboursAndOnlyWithTheSkill) {
+  StartFloor({.monsters = {{Monster::Chamaeleon, {8, 7}}, {Monster::Slime, {10, 7}}},
+              .skills = {Skill::Darkness}});
+  EXPECT_FALSE(Foe(0).IsShown());
+  EXPECT_TRUE(Foe(1).IsShown());
+  Hero().badstatus[BADSTATUS::Darkness].turn = 2;
+  Game().boardScript.UpdateFov();
+  EXPECT_TRUE(Foe(0).IsShown());
+  EXPECT_FALSE(Foe(1).IsShown());
+}
+
+TEST_F(Floor, TheCameraKeepsNineCellsAcrossWhenTheWindowGrowsTall) {
+  StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
+  const Camera& camera = *Game().player->mainCamera;
+  EXPECT_NEAR(camera.WorldToScreen(Game().player->position).y, 336, 0.1);
+  app->canvas.FitShape(1080, 2400);
+  Step();
+  EXPECT_FLOAT_EQ(camera.ScreenUnitsPerWorldUnit(), 60);
+  EXPECT_NEAR(camera.WorldToScreen(Game().player->position).y, 564, 0.1);
+}
+
+}  // namespace
+}  // namespace kelvantor

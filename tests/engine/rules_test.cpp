@@ -1,0 +1,119 @@
+#include "engine/game_util.h"
+#include "support/game_test.h"
+
+namespace kelvantor {
+namespace {
+
+using enum BADSTATUS;
+using Rules = GameTest;
+
+BadStatusArray Strength(BADSTATUS status, int value) {
+  BadStatusArray strengths;
+  strengths[status] = value;
+  return strengths;
+}
+
+TEST(Damage, TruncatesAtEveryStepAndIsNeverBelowOne) {
+  struct Case {
+    DamageSide offense;
+    DamageSide deffense;
+    int damage;
+  };
+  for (const auto& [offense, deffense, damage] : {
+           Case{{.values = {7}, .power = -25}, {.values = {30}}, 3},
+           Case{{}, {}, 1},
+           Case{{.values = {20, 50}}, {.values = {120}}, 46},
+           Case{{.values = {100}, .power = -200}, {}, 5},
+           Case{{.values = {100}}, {.bonus = {150}}, 5},
+       }) {
+    EXPECT_EQ(GameUtil::CalcDamage(offense, deffense), damage);
+  }
+}
+
+TEST_F(Rules, SkillsAndSwordsAddToTheRightKindOfBlow) {
+  ItemData slayer(Sword::Habakiri);
+  slayer.equip = true;
+  StartFloor({.monsters = {{Monster::Python, {1, 1}}},
+              .status = {{{1, 2, 3, 1, 4, 5}}},
+              .items = {slayer},
+              .skills = {Skill::FastBreak, Skill::HpMax, Skill::Heartless, Skill::Spirit2}});
+  Player& player = *Game().player;
+  const AttrArray ice = AttackOf(ATTR::Ice, 1000);
+  EXPECT_EQ(GameUtil::CalcDamage(player, Foe(), ice), 1840);         // +15%, then +10% +50%
+  EXPECT_EQ(GameUtil::CalcDamage(player, Foe(), ice, false), 1265);  // +15%, then +10%
+  EXPECT_FALSE(player.isSwordAttack);
+
+  Foe().enemyData.badstatus[Stone].turn = 1;
+  EXPECT_EQ(GameUtil::CalcDamage(player, Foe(), ice, false), 776);  // +25% more, halved by stone
+  Hero().badstatus[Stone].turn = 1;
+  EXPECT_EQ(GameUtil::CalcDamage(Foe(), player, ice), 212);  // a quarter, less 15%
+}
+
+TEST_F(Rules, AStatusTakesHoldOnlyWhenTheResistanceDropsBelowZero) {
+  StartFloor({.monsters = {{Monster::Python, {1, 1}}}, .skills = {Skill::Poison}});
+  const EnemyData& python = Foe().enemyData;
+  EXPECT_FALSE(GameUtil::ChangeStatus(Foe(), Strength(Poison, 15))[Poison]);
+  EXPECT_TRUE(Logged("パイソンの猛毒耐性が15減少した"));
+  EXPECT_TRUE(GameUtil::ChangeStatus(Foe(), Strength(Poison, 1))[Poison]);
+  EXPECT_EQ(python.badstatus[Poison].turn, 6);
+  EXPECT_EQ(python.resist[Poison], 15);
+  EXPECT_TRUE(Foe().statusStun);
+  EXPECT_EQ(Game().systemData.badStatusCount[Poison], 1);
+
+  GameUtil::ChangeStatus(Foe(), Strength(Calamity, 998));
+  EXPECT_TRUE(Logged("パイソンに災厄は効果がない"));
+  EXPECT_EQ(python.resist[Calamity], 999);
+}
+
+TEST_F(Rules, StoneEndsAndThenKeepsOutWhatItExcludes) {
+  StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
+  const BadStatusFlags took = GameUtil::ChangeStatus(Foe(), {{99, 99, 99, 99, 0, 0}});
+  EXPECT_EQ(took, (BadStatusFlags{{false, true, false, true, false, false}}));
+  EXPECT_TRUE(Logged("石化によってスライムの猛毒状態が解除された"));
+  EXPECT_TRUE(Logged("スライムは石化中のため暗闇を受けなかった"));
+  EXPECT_TRUE(Foe().scapegoat);
+}
+
+TEST_F(Rules, AShieldBluntsAStatusAndInfluencePassesItOn) {
+  ItemData buckler(Shield::Buckler);
+  buckler.equip = true;
+  StartFloor({.monsters = {{Monster::Python, {8, 8}}, {Monster::Python, {9, 9}}},
+              .items = {buckler},
+              .skills = {Skill::Influence}});
+  Player& player = *Game().player;
+  Hero().resist[Poison] = 5;
+  GameUtil::ChangeStatus(player, Strength(Poison, 10), true);
+  EXPECT_TRUE(Logged("ザルムは盾で猛毒を完全に防御した"));
+  EXPECT_FALSE(GameUtil::ChangeStatus(player, Strength(Poison, 15), true)[Poison]);
+  EXPECT_TRUE(GameUtil::ChangeStatus(player, Strength(Poison, 1), false)[Poison]);
+  EXPECT_TRUE(Foe(0).enemyData.Poison());
+  EXPECT_FALSE(Foe(1).enemyData.Poison());
+}
+
+TEST_F(Rules, TheDeadBlockAStepButNoPushAndCornersBlockDiagonals) {
+  StartFloor({.monsters = {{Monster::Slime, {8, 7}}, {Monster::Slime, {10, 7}}}});
+  const Player& player = *Game().player;
+  Foe(0).enemyData.hp = 0;
+  EXPECT_FALSE(GameUtil::CanPassThrough(player, {1, 0}));
+  EXPECT_EQ(GameUtil::GetEnemy({8, 7}), nullptr);
+  EXPECT_EQ(GameUtil::GetMoveThroughNum(player, 5, {1, 0}), 2);
+
+  Game().floorData.mapData.at(7, 8) = FloorData::WALL;
+  EXPECT_FALSE(GameUtil::CanPassThrough(player, {-1, 1}));
+  EXPECT_TRUE(GameUtil::CanPassThrough(player, {-1, -1}));
+}
+
+TEST_F(Rules, AWarpCancelsTheSlideAndLandsOutOfSight) {
+  StartFloor({.monsters = {{Monster::Slime, {8, 7}}}});
+  for (int warp = 0; warp < 10; ++warp) {
+    Foe().ForceMove({0.3F, 0});
+    GameUtil::Warp(Foe(), false);
+    Step(2);
+    EXPECT_FALSE(GameUtil::IsAround(Foe(), *Game().player, 4));
+    EXPECT_EQ(Foe().position, MovingObject::StandingPoint(Foe().toXY));
+  }
+  EXPECT_TRUE(Heard(SE::Warp));
+}
+
+}  // namespace
+}  // namespace kelvantor
