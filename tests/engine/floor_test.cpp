@@ -31,7 +31,7 @@ class Floor : public GameTest {
 };
 
 TEST_F(Floor, ANewFloorRefillsThePlayerAndGivesEveryoneACellOfTheirOwn) {
-  StartFloor({.monsters = {{Monster::Slime, {1, 1}}}, .dungeon = 6, .floor = 2, .turn = 30});
+  StartFloor({.monsters = {{Monster::Slime, {1, 1}}}, .dungeon = 4, .floor = 2, .turn = 30});
   Hero().hp = Hero().mp = Hero().useResist = Hero().potion = 1;
   Hero().badstatus[BADSTATUS::Poison].turn = 3;
   Rebuild();
@@ -40,8 +40,8 @@ TEST_F(Floor, ANewFloorRefillsThePlayerAndGivesEveryoneACellOfTheirOwn) {
   EXPECT_EQ(Hero().mp, Hero().maxMp);
   EXPECT_TRUE(Hero().IsNormal());
   EXPECT_EQ(Hero().useResist + Hero().potion + Turn(), 0);
-  EXPECT_THAT(Hero().messages, ElementsAre("　", "　", "＜血の試練 第2層＞", " ─ 1ターン目 ─"));
-  EXPECT_EQ(devices.music, "music/dungeon6");
+  EXPECT_THAT(Hero().messages, ElementsAre("　", "　", "＜隠された遺跡 第2層＞", " ─ 1ターン目 ─"));
+  EXPECT_EQ(devices.music, "music/dungeon4");
   EXPECT_EQ(std::ssize(Game().enemies), Game().dungeonData.EnemyNum());
   EXPECT_EQ(GameUtil::CountCharacter(HeroCell()), 1);
   for (const Enemy* enemy : Game().enemies) {

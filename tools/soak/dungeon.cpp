@@ -1,5 +1,6 @@
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/strings.h"
 #include "player/player.h"
@@ -46,6 +47,7 @@ void SoakPlayer::AnswerOrMove() {
                        player.enemyInfo.enemyDataArea->IsActive();
   if (inPanel || player.isGameOver || player.isResultDisplay) {
     const std::vector<Button*> buttons = game.ReachableButtons();
+    if (buttons.empty()) return TapAnywhere();
     Button& chosen = *buttons.at(Draw(buttons.size()));
     if (chosen.name != "Exit" || OneIn(4)) game.Tap(chosen);
     return;

@@ -33,7 +33,7 @@ void SoakPlayer::TapSomethingInHub() {
   std::rotate(buttons.begin(), buttons.begin() + Draw(buttons.size()), buttons.end());
   Button* const chosen = std::ranges::min(
       buttons, {}, [&](const Button* button) { return timesTapped[screen + '/' + button->name]; });
-  // Leaving counts triple, so that a screen is left only once it has been gone through.
+  // Leaving counts for more, so that a screen is mostly gone through before it is left.
   timesTapped[screen + '/' + chosen->name] += chosen->name == "Back" ? 1 + Draw(3) : 1;
   game.Tap(*chosen);
 }

@@ -15,7 +15,6 @@ constexpr int LATER_HUB_TAPS = 60;
 constexpr int FRAMES_PER_PAUSE = 6000;
 constexpr int FRAMES_PER_QUIT = 6000;
 
-// The ids of a table's rows, as far as the story has unlocked them.
 void AddUnlocked(std::vector<ItemData>& stock, const auto& table, int progress) {
   for (const ItemSetting& row : table) {
     if (row.price <= progress) stock.emplace_back(row.type, row.id);
