@@ -10,9 +10,16 @@ using testing::ElementsAre;
 
 class Floor : public GameTest {
  protected:
-  // Has the same floor built anew, as after a fall.
+  void FallAndGetUp() {
+    Hero().hp = 0;
+    Settle();
+    Press("Attack");
+    app->buttons.Press("Yes");
+    Step();
+  }
+
   void Rebuild() {
-    Game().player->RestartFloor();
+    FallAndGetUp();
     Settle();
   }
 
@@ -32,7 +39,7 @@ class Floor : public GameTest {
 
 TEST_F(Floor, ANewFloorRefillsThePlayerAndGivesEveryoneACellOfTheirOwn) {
   StartFloor({.monsters = {{Monster::Slime, {1, 1}}}, .dungeon = 4, .floor = 2, .turn = 30});
-  Hero().hp = Hero().mp = Hero().useResist = Hero().potion = 1;
+  Hero().mp = Hero().useResist = Hero().potion = 1;
   Hero().badstatus[BADSTATUS::Poison].turn = 3;
   Rebuild();
 
@@ -68,8 +75,7 @@ TEST_F(Floor, ClosingAtAnyMomentOfAReloadLeavesTheComingFloorWithItsMonsters) {
     for (const int steps : {0, 29, 30, 31, 60, 95}) {
       SCOPED_TRACE(Cat("floor ", floor, " after ", steps, " steps"));
       StartFloor({.monsters = {{Monster::Dragon, {1, 1}}}, .floor = floor, .turn = 7});
-      Hero().hp = 1;
-      Game().player->RestartFloor();
+      FallAndGetUp();
       Step(steps);
       ReopenAndContinue();
       EXPECT_EQ(Game().floorData.floor, floor);

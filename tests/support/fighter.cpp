@@ -1,7 +1,6 @@
 #include "support/fighter.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "enemies/enemy.h"
@@ -10,11 +9,6 @@
 #include "player/player.h"
 
 namespace kelvantor {
-namespace {
-
-int Distance(Cell a, Cell b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
-
-}  // namespace
 
 void FightOneMove(GameDriver& game) {
   const Player& player = *Game().player;

@@ -1,0 +1,118 @@
+// Whole stretches of the game, played from a new save with nothing but taps.
+
+#include "engine/game_util.h"
+#include "platform/strings.h"
+#include "platform/ui/slider.h"
+#include "scenes/game.h"
+#include "support/fighter.h"
+#include "support/game_test.h"
+
+namespace kelvantor {
+namespace {
+
+class Journey : public GameTest {
+ protected:
+  // Reads whatever story is open and takes every medal.
+  void ReadOn() {
+    while (!FindButton("Continue")) Tap(FindButton("ConfirmOK") ? "ConfirmOK" : "StoryNext");
+  }
+
+  void Enter(int dungeon) {
+    Tap("Dungeon");
+    Tap(Cat("Dungeon", dungeon, "Button"));
+    Tap("DungeonStart");
+  }
+
+  // Takes the stairs, and gets up again after a fall.
+  void FightToTheResult(const std::function<void()>& move) {
+    for (int moves = 0; Settle(), !Game().player->isResultDisplay; ++moves) {
+      ASSERT_LT(moves, 5000);
+      if (FindButton("Yes")) {
+        Tap("Yes");
+      } else if (Game().player->isGameOver) {
+        TapAt({270, 300});
+      } else {
+        move();
+      }
+    }
+  }
+
+  // Lightning finds the monsters that will not stand and fight.
+  void CastOrFight() {
+    if (GameUtil::GetAroundEnemies(*Game().player, 3).empty() || Hero().mp < 8 || Hero().Seal() ||
+        Hero().magicList.empty()) {
+      return FightOneMove(*this);
+    }
+    Tap("Magic");
+    if (FindButton("DropdownOK")) Tap("DropdownOK");
+  }
+
+  static void WearAChampion() {
+    MemoirData champion(MemoirData::NAMELESS);
+    champion.uid = 500;
+    champion.status.fill(60);
+    champion.magicList = {ItemData(Magic::Thunder)};
+    Game().systemData.selectedMemoirUid = champion.uid;
+    Game().systemData.AddMemoir(champion);
+  }
+};
+
+TEST_F(Journey, ANewcomerGoesFromTheOpeningToTheSecondDungeon) {
+  app = std::make_unique<Application>(devices);
+  StartGame(*app);
+  RunFor(0.5);
+  EXPECT_EQ(app->canvas.Find<Slider>("LoadingSlider").value, 1);
+  RunUntil([this] { return FindButton("StoryNext") != nullptr; });
+  EXPECT_EQ(devices.music, "music/gamestart");
+  for (int page = 0; page < 3; ++page) Tap("StoryNext");
+  EXPECT_TRUE(Shows("銅称号「目覚め」を獲得した"));
+  Tap("ConfirmOK");
+
+  Tap("Dungeon");
+  EXPECT_FALSE(FindButton("Dungeon1Button"));
+  Tap("Back");
+  Enter(0);
+  EXPECT_TRUE(Shows("荒廃した遺跡\r\n\r\n第1層"));
+  Settle();
+  const Cell start = HeroCell();
+  Tap("Direction");
+  Tap("LeftUp");
+  EXPECT_EQ(HeroFacing(), (Cell{-1, 1}));
+  EXPECT_EQ(HeroCell(), start);
+
+  FightToTheResult([this] { FightOneMove(*this); });
+  EXPECT_TRUE(Shows("荒廃した遺跡、最奥に到達した"));
+  TapAt({270, 300});
+  EXPECT_EQ(Game().storyChapter, 1);
+  EXPECT_TRUE(Shows("世話人形"));
+  ReadOn();
+
+  CloseWindow();
+  Launch();
+  EXPECT_FALSE(FindButton("Continue")->interactable);
+  Tap("Dungeon");
+  EXPECT_TRUE(FindButton("Dungeon1Button"));
+}
+
+TEST_F(Journey, TheCampaignLeadsThroughTheEndingToTheWitchsMemoir) {
+  Launch();
+  ReadOn();
+  WearAChampion();
+  for (int dungeon = 0; dungeon < Setting::STORY_DUNGEON_NUM; ++dungeon) {
+    SCOPED_TRACE(dungeon);
+    Enter(dungeon);
+    FightToTheResult([this] { CastOrFight(); });
+    ASSERT_EQ(Game().systemData.progressStory, dungeon + 1);
+    EXPECT_EQ(Shows("魔女アイラ"), dungeon == 6);
+    TapAt({270, 300});
+    EXPECT_EQ(Game().player->hub.storyImgEnding->IsShown(), dungeon == 5);
+    ReadOn();
+    EXPECT_TRUE(Game().systemData.medalFound[Offset(Medal::Dungeon0, dungeon)]);
+  }
+  Kill();
+  Launch();
+  EXPECT_TRUE(GameUtil::UniqueAlreadyGet(MemoirData::WITCH));
+}
+
+}  // namespace
+}  // namespace kelvantor
