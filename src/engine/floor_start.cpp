@@ -79,6 +79,11 @@ void GameManager::InitGame() {
   Invoke([this] { HideLevelImage(); }, floorStartDelay);
 }
 
+Routine GameManager::DelayMethod(int delayFrameCount, std::function<void()> action) {
+  for (int frame = 0; frame < delayFrameCount; ++frame) co_await NextFrame();
+  action();
+}
+
 float GameManager::gameAreaBottom() const {
   return levelImage->place.Within(App().canvas.Bounds()).Bottom();
 }

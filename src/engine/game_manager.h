@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +49,7 @@ class GameManager : public SceneObject, public SavedRecords, public MessageLog {
   void InitGame();
   bool DoingSetup() const { return doingSetup; }
   void AddEnemyToList(Enemy& enemy) { enemies.push_back(&enemy); }
+  static Routine DelayMethod(int delayFrameCount, std::function<void()> action);
   // Screen y, which grows downwards, of the board area's foot and of the message window's top.
   float gameAreaBottom() const;
   float messageViewTop() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,10 +55,17 @@ class GameUtil {
   static bool IsInPath(Cell cell);
   static int GetRoomNum(Cell cell);
   static int GetRoomNumWithAround(Cell cell);
+  static bool IsInRoomExit(Cell cell);    // a path that touches a room
+  static bool IsInPathCorner(Cell cell);  // a path that turns
+  static bool IsSameRoom(const MovingObject& a, const MovingObject& b);
 
   // Random cells, warps and shoves: warps.cpp.
   static std::optional<Cell> RandomPositionInAnyRoom(int retryLimit);
   static std::optional<Cell> RandomCharacterPositionInAnyRoom(int retryLimit);
+  static std::vector<Cell> GetRoomPositions(int roomNum);
+  static int GetRoomSize(int roomNum) { return static_cast<int>(GetRoomPositions(roomNum).size()); }
+  static std::optional<Cell> RandomPositionInRoom(int roomNum);
+  static std::optional<Cell> RandomCharacterPositionInRoom(int roomNum, int retryLimit);
   static void Warp(MovingObject& mo, bool inDisplayOK);
   static void WarpTo(MovingObject& mo, Cell cell);
   static void ForceMoveTo(MovingObject& mo, Cell cell);
@@ -102,7 +110,13 @@ class GameUtil {
   static bool GetButtonDownAndClear(std::string_view button);
   static bool ControllAreaButtonDown();
 
-  // Small helpers.
+  // Chances, numbers and lists: numbers.cpp. Min and Max count a zero among the numbers.
+  static int GetNum(std::span<const int> per);  // an index, drawn by these weights
+  static int Min(std::span<const int> nums);
+  static int Max(std::span<const int> nums);
+  static int GetNotZeroNum(std::span<const int> nums);  // the first such index, or 0
+  static std::vector<int> ListPower(std::span<const int> list, int power);  // `power` percent
+  static void SetTrueAll(auto& flags) { std::ranges::fill(flags, true); }
   static bool TrueOrFalse(int truePer) { return Random::Chance(truePer); }
   static int Total(const auto& nums) { return std::accumulate(nums.begin(), nums.end(), 0); }
   static int CountTrue(const auto& flags) { return CountNotZero(flags); }

@@ -45,6 +45,7 @@ class MovingObject : public SceneObject {
   void WaitForever();
 
   // The parts of the per-frame work that the player and the monsters share.
+  void SetAnimatorTrigger(std::string_view trigger) { animator.SetTrigger(trigger); }
   void ClearDamageFlash();
   void AdvanceDamageFlash();
   // One step of coming back from a lunge: first the pause, if any, then the slide. True once the

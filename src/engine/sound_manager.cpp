@@ -4,6 +4,7 @@
 
 #include "engine/game_manager.h"
 #include "platform/application.h"
+#include "platform/random.h"
 #include "platform/strings.h"
 
 namespace kelvantor {
@@ -63,11 +64,13 @@ void SoundManager::PlaySingle(SE se) {
   if (seOn) PlaySingle(ClipOf(se));
 }
 
-void SoundManager::PlaySingle(const std::string& clip) {
-  AudioSource& source = efxSources[nextEfxSource];
-  source.clip = clip;
-  source.Play();
-  nextEfxSource = (nextEfxSource + 1) % efxSources.size();
+void SoundManager::PlaySingle(const std::string& clip) { PlayNext(clip, 1); }
+
+void SoundManager::RandomizeSfx(const std::vector<std::string>& clips) {
+  constexpr int STEPS = 100;
+  const std::string& clip = Random::Pick(clips);
+  const float share = static_cast<float>(Random::Range(0, STEPS + 1)) / STEPS;
+  PlayNext(clip, lowPitchRange + (highPitchRange - lowPitchRange) * share);
 }
 
 void SoundManager::ChangeBGM() {
@@ -87,6 +90,14 @@ void SoundManager::SetVolume() {
   const ConfigData& config = Game().configData;
   for (const AudioSource& source : efxSources) source.SetVolume(config.seVolume);
   musicSource.SetVolume(config.bgmVolume);
+}
+
+void SoundManager::PlayNext(const std::string& clip, float pitch) {
+  AudioSource& source = efxSources[nextEfxSource];
+  source.clip = clip;
+  source.pitch = pitch;
+  source.Play();
+  nextEfxSource = (nextEfxSource + 1) % efxSources.size();
 }
 
 }  // namespace kelvantor

@@ -36,6 +36,7 @@ class SoundManager : public SceneObject {
 
   void PlaySingle(SE se);  // only while `seOn`
   void PlaySingle(const std::string& clip);
+  void RandomizeSfx(const std::vector<std::string>& clips);
   void ChangeBGM();  // the present dungeon's track
   void ChangeBGM(BGM bgm);
   void SetVolume();  // from the options
@@ -46,6 +47,11 @@ class SoundManager : public SceneObject {
   bool seOn = true;
 
  private:
+  static constexpr float lowPitchRange = 0.95F;
+  static constexpr float highPitchRange = 1.05F;
+
+  void PlayNext(const std::string& clip, float pitch);
+
   std::size_t nextEfxSource = 0;
 };
 

@@ -30,6 +30,15 @@ TEST(Damage, TruncatesAtEveryStepAndIsNeverBelowOne) {
   }
 }
 
+TEST(Numbers, ExtremesCountAZeroAndWeightsOfZeroAreNeverDrawn) {
+  using Numbers = std::vector<int>;
+  EXPECT_EQ(GameUtil::Min(Numbers{3, 5}), 0);
+  EXPECT_EQ(GameUtil::Max(Numbers{-3, -5}), 0);
+  EXPECT_EQ(GameUtil::GetNotZeroNum(Numbers{0, 0, 4}), 2);
+  EXPECT_EQ(GameUtil::ListPower(Numbers{150, -7}, 50), (Numbers{75, -3}));
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(GameUtil::GetNum(Numbers{0, 5, 0}), 1);
+}
+
 TEST_F(Rules, SkillsAndSwordsAddToTheRightKindOfBlow) {
   ItemData slayer(Sword::Habakiri);
   slayer.equip = true;

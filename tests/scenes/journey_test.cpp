@@ -23,17 +23,29 @@ class Journey : public GameTest {
     Tap("DungeonStart");
   }
 
-  // Takes the stairs, and gets up again after a fall.
+  // Takes the stairs, gets up again after a fall, and tries anew when no LP is left.
   void FightToTheResult(const std::function<void()>& move) {
     for (int moves = 0; Settle(), !Game().player->isResultDisplay; ++moves) {
       ASSERT_LT(moves, 5000);
       if (FindButton("Yes")) {
-        Tap("Yes");
+        Tap(Game().player->confirmMode == CONFIRM::GameOver ? "No" : "Yes");
       } else if (Game().player->isGameOver) {
         TapAt({270, 300});
       } else {
         move();
       }
+    }
+  }
+
+  // A newcomer's potion, and the one art, which goes through clay better than steel does.
+  void FightWithCare() {
+    const ItemData& potion = Hero().itemList.front();
+    if (Hero().hp < Hero().maxHp / 2 && potion.num > 0 && Hero().potion == 0) {
+      Use(Potion::HpPotion);
+    } else if (GameUtil::GetEnemy(HeroCell() + HeroFacing())) {
+      Use(Arts::Thunder);
+    } else {
+      FightOneMove(*this);
     }
   }
 
@@ -80,7 +92,7 @@ TEST_F(Journey, ANewcomerGoesFromTheOpeningToTheSecondDungeon) {
   EXPECT_EQ(HeroFacing(), (Cell{-1, 1}));
   EXPECT_EQ(HeroCell(), start);
 
-  FightToTheResult([this] { FightOneMove(*this); });
+  FightToTheResult([this] { FightWithCare(); });
   EXPECT_TRUE(Shows("荒廃した遺跡、最奥に到達した"));
   TapAt({270, 300});
   EXPECT_EQ(Game().storyChapter, 1);

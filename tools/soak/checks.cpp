@@ -21,7 +21,8 @@ void CheckProgress(const SystemData& system) {
   Require(NoneNegative(system.skillBooks) && NoneNegative(system.artsBooks) &&
               NoneNegative(system.magicBooks),
           "negative blood books");
-  for (const RelicData& rank : system.relicList) Require(NoneNegative(rank.relics), "negative relics");
+  for (const RelicData& rank : system.relicList)
+    Require(NoneNegative(rank.relics), "negative relics");
 }
 
 void CheckCharacters(const PlayerData& hero) {

@@ -82,7 +82,8 @@ void SoakPlayer::AfterFrame() {
   if (game.Turn() == lastTurn + 1) ++turnsPlayed;
   lastTurn = game.Turn();
   game.devices.sounds.clear();
-  if (game.devices.playingVideo && OneIn(3)) game.devices.EndVideo(static_cast<ShowResult>(Draw(3)));
+  if (game.devices.playingVideo && OneIn(3))
+    game.devices.EndVideo(static_cast<ShowResult>(Draw(3)));
 
   const int hurry = Game().displayTitle ? 20 : 1;
   if (OneIn(FRAMES_PER_PAUSE / hurry)) PauseAndResume();
@@ -97,7 +98,8 @@ void SoakPlayer::PauseAndResume() {
 }
 
 void SoakPlayer::QuitAndLaunchAgain() {
-  const bool inRun = !Game().displayTitle && (Game().floorData.CanContinue() || Game().reloadPending);
+  const bool inRun =
+      !Game().displayTitle && (Game().floorData.CanContinue() || Game().reloadPending);
   const int floor = Game().floorData.floor;
   game.app->Close();
   CheckSaveLoadsBack(game);

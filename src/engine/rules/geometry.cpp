@@ -86,4 +86,17 @@ int GameUtil::GetRoomNumWithAround(Cell cell) {
   return 0;
 }
 
+bool GameUtil::IsInRoomExit(Cell cell) { return IsInPath(cell) && GetRoomNumWithAround(cell) < 0; }
+
+bool GameUtil::IsInPathCorner(Cell cell) {
+  const auto runsAlong = [cell](Cell axis) {
+    return IsInPath(cell + axis) || IsInPath(cell - axis);
+  };
+  return IsInPath(cell) && runsAlong({1, 0}) && runsAlong({0, 1});
+}
+
+bool GameUtil::IsSameRoom(const MovingObject& a, const MovingObject& b) {
+  return IsInRoom(a.toXY) && GetRoomNum(a.toXY) == GetRoomNum(b.toXY);
+}
+
 }  // namespace kelvantor

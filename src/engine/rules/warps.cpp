@@ -11,11 +11,17 @@ namespace {
 constexpr int SIGHT = 4;  // a warp out of sight lands further than this from the player
 constexpr int OUT_OF_SIGHT_ATTEMPTS = 200;
 
-// The draw that reaches the limit is not looked at.
-std::optional<Cell> DrawCell(int retryLimit, const auto& suits) {
+Cell AnyCell() {
   const Grid<int>& map = Game().floorData.mapData;
+  return {Random::Range(0, map.Width()), Random::Range(0, map.Height())};
+}
+
+bool IsFree(Cell cell) { return GameUtil::IsInRoom(cell) && GameUtil::CountCharacter(cell) == 0; }
+
+// The draw that reaches the limit is not looked at.
+std::optional<Cell> Search(int retryLimit, const auto& draw, const auto& suits) {
   for (int draws = 1;; ++draws) {
-    const Cell cell{Random::Range(0, map.Width()), Random::Range(0, map.Height())};
+    const Cell cell = draw();
     if (retryLimit != GameUtil::NO_LIMIT && draws >= retryLimit) return std::nullopt;
     if (suits(cell)) return cell;
   }
@@ -34,12 +40,32 @@ std::optional<Cell> DrawCellOutOfSight() {
 }  // namespace
 
 std::optional<Cell> GameUtil::RandomPositionInAnyRoom(int retryLimit) {
-  return DrawCell(retryLimit, IsInRoom);
+  return Search(retryLimit, AnyCell, IsInRoom);
 }
 
 std::optional<Cell> GameUtil::RandomCharacterPositionInAnyRoom(int retryLimit) {
-  return DrawCell(retryLimit,
-                  [](Cell cell) { return IsInRoom(cell) && CountCharacter(cell) == 0; });
+  return Search(retryLimit, AnyCell, IsFree);
+}
+
+std::vector<Cell> GameUtil::GetRoomPositions(int roomNum) {
+  const Grid<int>& map = Game().floorData.mapData;
+  std::vector<Cell> cells;
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) {
+      if (GetRoomNum({x, y}) == roomNum) cells.push_back({x, y});
+    }
+  }
+  return cells;
+}
+
+std::optional<Cell> GameUtil::RandomPositionInRoom(int roomNum) {
+  const std::vector<Cell> cells = GetRoomPositions(roomNum);
+  return cells.empty() ? std::nullopt : std::optional(Random::Pick(cells));
+}
+
+std::optional<Cell> GameUtil::RandomCharacterPositionInRoom(int roomNum, int retryLimit) {
+  return Search(
+      retryLimit, [roomNum] { return RandomPositionInRoom(roomNum).value(); }, IsFree);
 }
 
 void GameUtil::Warp(MovingObject& mo, bool inDisplayOK) {
