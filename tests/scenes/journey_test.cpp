@@ -49,21 +49,30 @@ class Journey : public GameTest {
     }
   }
 
-  // Lightning finds the monsters that will not stand and fight.
-  void CastOrFight() {
-    if (GameUtil::GetAroundEnemies(*Game().player, 3).empty() || Hero().mp < 8 || Hero().Seal() ||
-        Hero().magicList.empty()) {
-      return FightOneMove(*this);
+  // One mighty blow leaves nothing to split, and lightning finds those that will not stand.
+  void FightAsAChampion() {
+    const auto keepsAway = [](const Enemy* enemy) { return enemy->enemyData.fov == 0; };
+    const bool able = Hero().IsNormal() && !Hero().artsList.empty() && !Hero().magicList.empty();
+    if (able && GameUtil::GetEnemy(HeroCell() + HeroFacing())) {
+      Use(Arts::Thunder);
+    } else if (able && Hero().mp >= 8 &&
+               std::ranges::any_of(GameUtil::GetAroundEnemies(*Game().player, 3), keepsAway)) {
+      Use(Magic::Thunder);
+    } else {
+      FightOneMove(*this);
     }
-    Tap("Magic");
-    if (FindButton("DropdownOK")) Tap("DropdownOK");
   }
 
   static void WearAChampion() {
     MemoirData champion(MemoirData::NAMELESS);
     champion.uid = 500;
-    champion.status.fill(60);
+    champion.status.fill(99);
+    for (const Skill skill :
+         {Skill::Guard, Skill::Guard2, Skill::Spirit2, Skill::Stop2, Skill::Sneak}) {
+      champion.skillList.emplace_back(skill);
+    }
     champion.magicList = {ItemData(Magic::Thunder)};
+    Game().systemData.itemBox = {ItemData(Sword::Excalibur), ItemData(Shield::Heater)};
     Game().systemData.selectedMemoirUid = champion.uid;
     Game().systemData.AddMemoir(champion);
   }
@@ -113,7 +122,7 @@ TEST_F(Journey, TheCampaignLeadsThroughTheEndingToTheWitchsMemoir) {
   for (int dungeon = 0; dungeon < Setting::STORY_DUNGEON_NUM; ++dungeon) {
     SCOPED_TRACE(dungeon);
     Enter(dungeon);
-    FightToTheResult([this] { CastOrFight(); });
+    FightToTheResult([this] { FightAsAChampion(); });
     ASSERT_EQ(Game().systemData.progressStory, dungeon + 1);
     EXPECT_EQ(Shows("魔女アイラ"), dungeon == 6);
     TapAt({270, 300});
