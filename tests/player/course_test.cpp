@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "engine/game_util.h"
+#include "platform/ui/image.h"
 #include "player/player_test.h"
 
 namespace kelvantor {
@@ -84,9 +85,7 @@ TEST_F(Course, SuspendingOnAClearedFloorLeavesItsRewardsToCome) {
   System().maxDamage = 500;
   Tap("中断する");
   EXPECT_TRUE(System().medalFound[Medal::HighDamage]);
-  Kill();
-  Launch();
-  TapAndSettle("Continue");
+  CloseAndContinue();
   EXPECT_THAT(Dialog(), HasSubstr("＜第1層クリア＞"));
   EXPECT_EQ(Relics(0, 0), 0);
 }

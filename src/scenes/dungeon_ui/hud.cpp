@@ -51,8 +51,12 @@ void BuildStatusLine(Widget& parent, Player& player) {
 }
 
 void BuildMessageWindow(Widget& parent) {
-  auto& window =
-      parent.Add<Panel>({.bottom = CONTROLS_HEIGHT, .height = MESSAGE_HEIGHT}, BoxStyle{});
+  Widget& area = parent.Add({.bottom = CONTROLS_HEIGHT, .height = MESSAGE_HEIGHT});
+  // A shade beneath the window's own colour deepens it, and keeps the board from muddling the text.
+  auto& shade = area.Add<Panel>({}, SHADE);
+  shade.blocksInput = false;
+  auto& window = area.Add<Panel>({}, BoxStyle{});
+  KeepUpToDate(area, [&shade, &window] { shade.style = window.blocksInput ? SHADE : BoxStyle{}; });
   window.name = "MessageImage";
   const ScrollingText log =
       AddScrollingText(window, {MARGIN, MESSAGE_PADDING, GAP, MESSAGE_PADDING}, MESSAGE);

@@ -7,7 +7,6 @@ namespace {
 using namespace theme;
 
 constexpr float SHEET_PADDING = 12;
-constexpr float EQUIPMENT_DETAIL_HEIGHT = 214;
 constexpr float ENEMY_TITLE_HEIGHT = 44;
 
 // A frame that is as tall as the column in it, which is returned.
@@ -43,8 +42,8 @@ void AddStepper(Widget& row, const UseWidgets& use, std::string_view name, std::
 }
 
 Text& AddEquipmentDetail(Column& column) {
-  auto& well = column.Add<Panel>({.height = EQUIPMENT_DETAIL_HEIGHT}, WELL);
-  return well.Add<Text>({SHEET_PADDING, GAP, SHEET_PADDING, GAP}, Fitted());
+  auto& well = column.Add<Panel>({}, WELL);
+  return well.Add<Text>({SHEET_PADDING, GAP, SHEET_PADDING, GAP}, Body());
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ void BuildConfirmDialog(Widget& parent, Player& player) {
   confirm.confirmArea = &parent.Add<Panel>(BOARD_AREA, SHADE);
   Column& column =
       AddFittedFrame(*confirm.confirmArea, {.left = MARGIN, .right = MARGIN}, PADDING + GAP);
-  confirm.confirmText = &column.Add<Text>({}, Body());
+  confirm.confirmText = &column.Add<Text>({.bottom = GAP}, Body());
   Row& answers = AddButtonRow(column);
   confirm.confirmNoText = &AddPanelButton(answers, {}, {.name = "No"}).label;
   confirm.confirmYesText =
@@ -65,7 +64,7 @@ void BuildUsePanel(Widget& parent, Player& player) {
   UseWidgets& use = player.use;
   use.dropdownArea = &parent.Add(BOARD_AREA);
   Column& column = AddSheet(*use.dropdownArea);
-  use.dropdownDetailText = &column.Add<Text>({.left = GAP, .right = GAP}, Body());
+  use.dropdownDetailText = &column.Add<Text>({GAP, GAP / 2, GAP, GAP / 2}, Body());
 
   Row& choice = AddButtonRow(column);
   AddStepper(choice, use, "UsePrevious", "previous", -1);
