@@ -64,7 +64,7 @@ void Player::BeforeTurnAction(bool sneakCancel) {
     Game().boardScript.UpdateFov();
   }
   if (sneakCancel && playerData.sneak > 0) {
-    playerData.sneak = SNEAK_BROKEN;
+    playerData.sneak = PlayerData::SNEAK_BROKEN;
     Game().Message("隠密状態が解除された");
   }
 }

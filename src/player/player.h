@@ -31,7 +31,6 @@ enum class DROPDOWN { UseItem, UseArts, UseMagic };
 class Player : public MovingObject {
  public:
   static constexpr float restartLevelDelay = 1;  // seconds
-  static constexpr int SNEAK_BROKEN = -999;      // `sneak`, once the player has given itself away
 
   // The frame: player.cpp.
   void onStart() override;

@@ -83,7 +83,7 @@ void AdvanceSneaking(Player& player) {
   }
   const bool isQuiet = data.IsSkillValid(Skill::Sneak2) && data.IsNormal() && data.stop == 0 &&
                        !player.isStop2 && CountNeighbours(player) == 0;
-  if (!isQuiet || data.sneak == Player::SNEAK_BROKEN) data.sneak = 0;
+  if (!isQuiet || data.sneak == PlayerData::SNEAK_BROKEN) data.sneak = 0;
   if (isQuiet && --data.sneak == -QUIET_TURNS_TO_SNEAK) {
     Game().MessageSkillOn(Skill::Sneak2);
     data.sneak = REGAINED_SNEAK_TURNS;

@@ -107,6 +107,7 @@ inline constexpr BoxStyle FRAME{
     .fill = SURFACE.WithAlpha(0.95F), .border = BRASS_DARK, .borderWidth = 2, .radius = RADIUS};
 inline constexpr BoxStyle WELL{
     .fill = GROUND, .border = RAISED_LIGHT, .borderWidth = 1, .radius = RADIUS};
+inline constexpr BoxStyle VEIL{.fill = NIGHT.WithAlpha(0.55F)};
 inline constexpr BoxStyle OUTLINE{.border = BRASS_DARK, .borderWidth = 2, .radius = RADIUS};
 inline constexpr BoxStyle BAND{.fill = SURFACE, .fillBottom = GROUND};  // across the screen
 inline constexpr BoxStyle RULE{.fill = BRASS_DARK};

@@ -85,6 +85,7 @@ TEST_F(Course, SuspendingOnAClearedFloorLeavesItsRewardsToCome) {
   System().maxDamage = 500;
   Tap("中断する");
   EXPECT_TRUE(System().medalFound[Medal::HighDamage]);
+  Tap("ＯＫ");
   CloseAndContinue();
   EXPECT_THAT(Dialog(), HasSubstr("＜第1層クリア＞"));
   EXPECT_EQ(Relics(0, 0), 0);

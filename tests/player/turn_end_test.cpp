@@ -72,7 +72,7 @@ TEST_F(TurnEnd, ResistanceComesBackByAShareOfItsMaximum) {
 
 TEST_F(TurnEnd, TwoQuietTurnsBringSneakingBack) {
   Start({.skills = {Skill::Sneak2}});
-  Hero().sneak = Player::SNEAK_BROKEN;
+  Hero().sneak = PlayerData::SNEAK_BROKEN;
   EXPECT_THAT(Follow(Hero().sneak, 6), ElementsAre(-1, 3, 2, 1, 0, -1));
   EXPECT_TRUE(Logged("隠密状態中（残り1ターン）隠密状態が解除された"));
 

@@ -65,7 +65,7 @@ TEST_F(PlayersTurn, OnlyABlowThatLandsEndsSneaking) {
   Press("Up");
   Press("Attack");
   EXPECT_TRUE(Logged("隠密状態が解除されたザルムの攻撃"));
-  EXPECT_EQ(Harm(), 105);
+  EXPECT_EQ(Harm(), 110);  // 105, and 5% more for the ambush
   EXPECT_EQ(Me().position, MovingObject::StandingPoint({7, 7}));
 }
 

@@ -51,12 +51,12 @@ void BuildStatusLine(Widget& parent, Player& player) {
 }
 
 void BuildMessageWindow(Widget& parent) {
-  Widget& area = parent.Add({.bottom = CONTROLS_HEIGHT, .height = MESSAGE_HEIGHT});
-  // A shade beneath the window's own colour deepens it, and keeps the board from muddling the text.
-  auto& shade = area.Add<Panel>({}, SHADE);
-  shade.blocksInput = false;
-  auto& window = area.Add<Panel>({}, BoxStyle{});
-  KeepUpToDate(area, [&shade, &window] { shade.style = window.blocksInput ? SHADE : BoxStyle{}; });
+  auto& window =
+      parent.Add<Panel>({.bottom = CONTROLS_HEIGHT, .height = MESSAGE_HEIGHT}, BoxStyle{});
+  // The engine gives the window its colour; a veil over that tones it down to the theme.
+  auto& veil = window.Add<Panel>({}, BoxStyle{});
+  veil.blocksInput = false;
+  KeepUpToDate(window, [&veil, &window] { veil.style = window.blocksInput ? VEIL : BoxStyle{}; });
   window.name = "MessageImage";
   const ScrollingText log =
       AddScrollingText(window, {MARGIN, MESSAGE_PADDING, GAP, MESSAGE_PADDING}, MESSAGE);
