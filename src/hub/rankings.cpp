@@ -117,7 +117,7 @@ void Title::DisplayRanking(int rankingNum) {
   for (const ScoreData& run : *ranking) rows.push_back(RowText(run, Count(rows), log));
   FillList(*rankingPanel.rankingContent, rows, [this](int num) { RankingDetail(num); });
   ScrollBack(*rankingPanel.rankingContent);
-  rankingPanel.rankingName->SetText(log ? "挑戦履歴" : Setting::DUNGEON_NAME.at(rankingNum));
+  rankingPanel.rankingName->SetText(log ? "冒険の履歴" : Setting::DUNGEON_NAME.at(rankingNum));
   rankingPanel.rankingEmpty->SetActive(rows.empty());
   RankingDetailReturn();
   Show(rankingPanel.titleRanking);

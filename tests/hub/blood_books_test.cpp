@@ -56,7 +56,8 @@ TEST_F(BloodBooks, TheDollMakesABookEvenOfATechniqueNotYetFound) {
   EXPECT_EQ(System().bloodStone, 1);
 
   Tap("Create");
-  EXPECT_TRUE(Shows("錬金人形に「収納名人」の特質血書を作成してもらいます\r\n※血石を1個消費します"));
+  EXPECT_TRUE(
+      Shows("錬金人形に「収納名人」の特質血書を作成してもらいます\r\n※血石を1個消費します"));
   Tap("ConfirmOK");
   EXPECT_TRUE(Shows("錬金人形「『収納名人』の特質血書作りました。ごちそうさまでした」"));
   EXPECT_EQ(System().skillBooks[Skill::Storage2], 99);

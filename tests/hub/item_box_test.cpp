@@ -36,10 +36,9 @@ TEST_F(ItemBox, FillsUpSortedAndOnlyCharmsComeTwice) {
 
   Take("Add", Potion::Elixir);
   EXPECT_TRUE(Heard(SE::Get));
-  EXPECT_THAT(System().itemBox,
-              ElementsAre(ItemData(Potion::HpPotion), ItemData(Potion::Elixir),
-                          ItemData(Sword::Short), ItemData(Shield::Heater),
-                          ItemData(Ring::Traveler), ItemData(Ring::Traveler)));
+  EXPECT_THAT(System().itemBox, ElementsAre(ItemData(Potion::HpPotion), ItemData(Potion::Elixir),
+                                            ItemData(Sword::Short), ItemData(Shield::Heater),
+                                            ItemData(Ring::Traveler), ItemData(Ring::Traveler)));
   ExpectRefusal("Add", "これ以上持てません");
 }
 

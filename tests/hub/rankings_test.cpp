@@ -87,8 +87,9 @@ TEST_F(Rankings, TheLogGivesNoPlacesAndAGraveNoScore) {
   EXPECT_TRUE(Shows("第2層\r\n スコア : 1100点"));
   Tap("Next");
   EXPECT_TRUE(Shows(" 遺体　 : 戦士アル\r\n 階層　 : 第1層\r\n ターン"));
-  EXPECT_TRUE(Shows("体 / 層\r\n 異名持ち：<color=blue>_</color>2体\r\n 最大ＬＰ：－1\r\n"
-                    " 魔物ＨＰ：＋10%\r\n"));
+  EXPECT_TRUE(
+      Shows("体 / 層\r\n 異名持ち：<color=blue>_</color>2体\r\n 最大ＬＰ：－1\r\n"
+            " 魔物ＨＰ：＋10%\r\n"));
 
   Tap("Back");
   Tap("Back");

@@ -1,11 +1,12 @@
-#include "scenes/hub_ui/help_screens.h"
+// The choice of a help tab, and a tab's entries.
 
 #include "scenes/hub_ui/screen_parts.h"
+#include "scenes/hub_ui/screens.h"
 
 namespace kelvantor {
 
-using namespace hub_ui;
 using namespace theme;
+using namespace hub_ui;
 
 namespace {
 
@@ -17,12 +18,10 @@ void BuildTabMenu(Widget& parent, Title& title) {
   title.helpPanel.titleHelpSelect = &screen.root;
   std::vector<ButtonOptions> tabs;
   for (TITLE_HELP tab : Values<TITLE_HELP>()) {
-    tabs.push_back({.name = HELP_TAB_NAME[tab],
-                    .caption = HELP_TAB_NAME[tab],
-                    .icon = TAB_ICON[tab],
-                    .onClick = [&title, tab] { title.DisplayHelp(tab); }});
+    tabs.push_back(Entry(HELP_TAB_NAME[tab], HELP_TAB_NAME[tab], TAB_ICON[tab],
+                         Call(title, &Title::DisplayHelp, tab)));
   }
-  AddMenu(AddView(screen.root, [&title] { title.DisplayMain(); }).body, tabs);
+  AddMenu(AddView(screen.root, Call(title, &Title::DisplayMain)).body, tabs);
 }
 
 void BuildEntries(Widget& parent, Title& title) {
@@ -31,17 +30,16 @@ void BuildEntries(Widget& parent, Title& title) {
   panel.titleHelp = &screen.root;
   panel.helpTabName = &screen.heading;
 
-  const View list = AddView(screen.root, [&title] { title.DisplayHelpSelect(); });
+  const View list = AddView(screen.root, Call(title, &Title::DisplayHelpSelect));
   panel.helpView = &list.root;
   panel.helpContent = &AddList(list.body);
 
-  const View page = AddView(screen.root, [&title] { title.HelpReturn(); });
+  const View page = AddView(screen.root, Call(title, &Title::HelpReturn));
   const Detail detail = AddDetail(page.body);
   panel.helpDetailView = &page.root;
   panel.helpDetailName = &detail.name;
   panel.helpDetailDesc = &detail.desc;
-  AddPaging(
-      page.footer, [&title] { title.HelpPrevious(); }, [&title] { title.HelpNext(); });
+  AddPaging(page.footer, Call(title, &Title::HelpPrevious), Call(title, &Title::HelpNext));
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include "scenes/hub_ui/hub_ui.h"
 
-#include "scenes/hub_ui/help_screens.h"
-#include "scenes/hub_ui/ranking_screens.h"
 #include "scenes/hub_ui/screen_parts.h"
 #include "scenes/hub_ui/screens.h"
-#include "scenes/hub_ui/workshop_screens.h"
 
 namespace kelvantor {
 

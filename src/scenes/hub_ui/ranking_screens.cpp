@@ -1,12 +1,13 @@
-#include "scenes/hub_ui/ranking_screens.h"
+// The choice of a ranking, and the list of runs that the rankings share with the run log.
 
 #include "platform/strings.h"
 #include "scenes/hub_ui/screen_parts.h"
+#include "scenes/hub_ui/screens.h"
 
 namespace kelvantor {
 
-using namespace hub_ui;
 using namespace theme;
+using namespace hub_ui;
 
 namespace {
 
@@ -22,17 +23,12 @@ void BuildDungeonMenu(Widget& parent, Title& title) {
   const Screen screen = AddScreen(parent, title, "library", "ランキング");
   panel.titleRankingSelect = &screen.root;
 
-  std::vector<ButtonOptions> dungeons;
+  Column& menu = AddMenuColumn(AddView(screen.root, Call(title, &Title::DisplayMain)).body);
   for (int id = 0; id < Setting::STORY_DUNGEON_NUM; ++id) {
-    dungeons.push_back({.caption = Setting::DUNGEON_NAME.at(id),
-                        .icon = "ranking",
-                        .onClick = [&title, id] { title.DisplayRanking(id); }});
-  }
-  const View view = AddView(screen.root, [&title] { title.DisplayMain(); });
-  for (int id = 0; Button * button : AddMenu(view.body, dungeons)) {
-    button->name = Cat("Dungeon", id, "Button");
-    if (id > 0) panel.laterDungeons.at(id - 1) = button;
-    ++id;
+    Button& button =
+        AddMenuButton(menu, Entry(Cat("Dungeon", id, "Button"), Setting::DUNGEON_NAME.at(id),
+                                  "ranking", Call(title, &Title::DisplayRanking, id)));
+    if (id > 0) panel.laterDungeons.at(id - 1) = &button;
   }
 }
 
@@ -42,18 +38,17 @@ void BuildRuns(Widget& parent, Title& title) {
   panel.titleRanking = &screen.root;
   panel.rankingName = &screen.heading;
 
-  const View list = AddView(screen.root, [&title] { title.RankingReturn(); });
+  const View list = AddView(screen.root, Call(title, &Title::RankingReturn));
   panel.rankingView = &list.root;
   panel.rankingContent = &AddList(list.body);
   panel.rankingEmpty =
       &list.body.Add<Text>({}, Label(BODY_SIZE, Align::Center, ASH), "まだ記録がありません");
 
-  const View page = AddView(screen.root, [&title] { title.RankingDetailReturn(); });
+  const View page = AddView(screen.root, Call(title, &Title::RankingDetailReturn));
   panel.rankingDetailView = &page.root;
   panel.rankingViewContent = &AddPage(page.body, {}, ReportStyle());
-  AddPaging(
-      page.footer, [&title] { title.RankingPrevious(); }, [&title] { title.RankingNext(); });
-  AddShareButton(page.footer, [&title] { title.RankingTweet(); });
+  AddPaging(page.footer, Call(title, &Title::RankingPrevious), Call(title, &Title::RankingNext));
+  AddShareButton(page.footer, Call(title, &Title::RankingTweet));
 }
 
 }  // namespace

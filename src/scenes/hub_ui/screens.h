@@ -27,4 +27,13 @@ void BuildStoryReader(Widget& parent, Title& title);
 void BuildInformationScreens(Widget& parent, Title& title);
 void BuildDictionaryScreens(Widget& parent, Title& title);
 
+// workshop_screens.cpp
+void BuildWorkshopScreens(Widget& parent, Title& title);
+
+// ranking_screens.cpp
+void BuildRankingScreens(Widget& parent, Title& title);
+
+// help_screens.cpp
+void BuildHelpScreens(Widget& parent, Title& title);
+
 }  // namespace kelvantor

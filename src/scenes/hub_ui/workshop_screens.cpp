@@ -1,15 +1,16 @@
-#include "scenes/hub_ui/workshop_screens.h"
+// The workshop: its menu, the memoirs, the item box, the blood books and relic composition.
 
 #include <utility>
 
 #include "engine/game_util.h"
 #include "hub/lists.h"
 #include "scenes/hub_ui/screen_parts.h"
+#include "scenes/hub_ui/screens.h"
 
 namespace kelvantor {
 
-using namespace hub_ui;
 using namespace theme;
+using namespace hub_ui;
 
 namespace {
 
@@ -61,13 +62,13 @@ void BuildMenu(Widget& parent, Title& title) {
   const auto books = [&title](TITLE_BLOOD_BOOK kind) {
     return [&title, kind] { title.DisplayBloodBook(kind); };
   };
-  AddMenu(AddView(screen.root, [&title] { title.DisplayMain(); }).body,
-          {{"Memoirs", "遺体管理", "memoir", BUTTON, [&title] { title.DisplayMemoirs(); }},
-           {"SkillBooks", "特質血書", "skill", BUTTON, books(TITLE_BLOOD_BOOK::Skill)},
-           {"ItemBox", "アイテム", "item_box", BUTTON, [&title] { title.DisplayItemBox(); }},
-           {"ArtsBooks", "武芸血書", "arts", BUTTON, books(TITLE_BLOOD_BOOK::Arts)},
-           {"Relics", "遺物合成", "relic", BUTTON, [&title] { title.DisplayRelic(); }},
-           {"MagicBooks", "魔導血書", "magic", BUTTON, books(TITLE_BLOOD_BOOK::Magic)}},
+  AddMenu(AddView(screen.root, Call(title, &Title::DisplayMain)).body,
+          {Entry("Memoirs", "遺体管理", "memoir", Call(title, &Title::DisplayMemoirs)),
+           Entry("SkillBooks", "特質血書", "skill", books(TITLE_BLOOD_BOOK::Skill)),
+           Entry("ItemBox", "アイテム", "item_box", [&title] { title.DisplayItemBox(); }),
+           Entry("ArtsBooks", "武芸血書", "arts", books(TITLE_BLOOD_BOOK::Arts)),
+           Entry("Relics", "遺物合成", "relic", Call(title, &Title::DisplayRelic)),
+           Entry("MagicBooks", "魔導血書", "magic", books(TITLE_BLOOD_BOOK::Magic))},
           2);
 }
 
@@ -76,31 +77,30 @@ void BuildMemoirs(Widget& parent, Title& title) {
   const Screen screen = AddScreen(parent, title, "workshop", "遺体管理");
   panel.titleMemoirs = &screen.root;
 
-  const View list = AddView(screen.root, [&title] { title.MemoirsListReturn(); });
+  const View list = AddView(screen.root, Call(title, &Title::MemoirsListReturn));
   panel.memoirsView = &list.root;
   panel.memoirsContent = &AddList(list.body);
 
-  const View page = AddView(screen.root, [&title] { title.MemoirsReturn(); });
+  const View page = AddView(screen.root, Call(title, &Title::MemoirsReturn));
   panel.memoirsDetailView = &page.root;
   panel.memoirsDetailContent = &AddPage(page.body, {.bottom = ACTIONS_ROOM});
-  AddPaging(
-      page.footer, [&title] { title.MemoirsPrevious(); }, [&title] { title.MemoirsNext(); });
-  AddShareButton(page.footer, [&title] { title.MemoirsTweet(); });
+  AddPaging(page.footer, Call(title, &Title::MemoirsPrevious), Call(title, &Title::MemoirsNext));
+  AddShareButton(page.footer, Call(title, &Title::MemoirsTweet));
 
   Row& actions = AddActions(
       page.body,
-      {{"Wear", "鎧に入れる", "exchange", PRIMARY_BUTTON, [&title] { title.MemoirsExchange(); }},
-       {"ToBook", "血書化", "blood_book", BUTTON, [&title] { title.MemoirsToBook(); }}});
+      {{"Wear", "鎧に入れる", "exchange", PRIMARY_BUTTON, Call(title, &Title::MemoirsExchange)},
+       Entry("ToBook", "血書化", "blood_book", Call(title, &Title::MemoirsToBook))});
   Button& favorite =
       AddButton(actions, {.width = ICON_BUTTON_WIDTH},
-                {.name = "Favorite", .onClick = [&title] { title.MemoirsFavorite(); }});
+                {.name = "Favorite", .onClick = Call(title, &Title::MemoirsFavorite)});
   favorite.label.SetFontSize(ICON_SIZE);
   favorite.label.color = BRASS_LIGHT;
   panel.memoirsFavorite = &favorite.label;
   panel.memoirsNormalButton = &actions;
 
   const Choice toBook =
-      AddChoice(page.body, "Technique", "血書化", [&title] { title.MemoirsToBookSubmit(); });
+      AddChoice(page.body, "Technique", "血書化", Call(title, &Title::MemoirsToBookSubmit));
   panel.memoirsToBookSubmitButton = &toBook.group;
   panel.toBookSubmitDropdown = &toBook.dropdown;
 }
@@ -108,7 +108,7 @@ void BuildMemoirs(Widget& parent, Title& title) {
 void BuildItemBox(Widget& parent, Title& title) {
   ItemBoxPanel& panel = title.itemBoxPanel;
   const Screen screen = AddScreen(parent, title, "workshop", "アイテム");
-  const View view = AddView(screen.root, [&title] { title.ItemBoxReturn(); });
+  const View view = AddView(screen.root, Call(title, &Title::ItemBoxReturn));
   const Picker picker = AddPicker(view.body);
   panel.titleItemBox = &screen.root;
   panel.itemBoxNum = &picker.caption;
@@ -116,12 +116,12 @@ void BuildItemBox(Widget& parent, Title& title) {
   panel.itemBoxDetailDesc = &picker.description;
 
   panel.itemBoxButton = &AddActions(
-      view.body, {{"Add", "追加", "item", PRIMARY_BUTTON, [&title] { title.ItemBoxAdd(); }},
-                  {"Exchange", "交換", "exchange", BUTTON, [&title] { title.ItemBoxExchange(); }},
-                  {"Remove", "戻す", "item_box", BUTTON, [&title] { title.ItemBoxRemove(); }}});
+      view.body, {{"Add", "追加", "item", PRIMARY_BUTTON, Call(title, &Title::ItemBoxAdd)},
+                  Entry("Exchange", "交換", "exchange", [&title] { title.ItemBoxExchange(); }),
+                  Entry("Remove", "戻す", "item_box", Call(title, &Title::ItemBoxRemove))});
 
   const Choice catalogue =
-      AddChoice(view.body, "ItemType", "決定", [&title] { title.ItemBoxExchangeSubmmit(); });
+      AddChoice(view.body, "ItemType", "決定", Call(title, &Title::ItemBoxExchangeSubmmit));
   catalogue.dropdown.SetOptions({"薬", "巻物", "杖", "武器", "防具", "御守"});
   catalogue.dropdown.onValueChanged = [&title](int) { title.ItemBoxExchangeDropDown(); };
   panel.itemBoxExchangeButton = &catalogue.group;
@@ -131,7 +131,7 @@ void BuildItemBox(Widget& parent, Title& title) {
 void BuildBloodBooks(Widget& parent, Title& title) {
   BloodBookPanel& panel = title.bloodBookPanel;
   const Screen screen = AddScreen(parent, title, "workshop", "");
-  const View view = AddView(screen.root, [&title] { title.BloodBookReturn(); });
+  const View view = AddView(screen.root, Call(title, &Title::BloodBookReturn));
   const Picker picker = AddPicker(view.body);
   panel.titleBloodBoook = &screen.root;
   panel.heading = &screen.heading;
@@ -141,17 +141,17 @@ void BuildBloodBooks(Widget& parent, Title& title) {
 
   panel.bloodBookButton = &AddActions(
       view.body,
-      {{"Read", "使用", "blood_book", PRIMARY_BUTTON, [&title] { title.BloodBookRead(); }},
-       {"Create", "作成", "workshop", BUTTON, [&title] { title.BloodBookCreate(); }},
-       {"ToBook", "血書化", "memoir", BUTTON, [&title] { title.BloodBookToBook(); }}});
+      {{"Read", "使用", "blood_book", PRIMARY_BUTTON, Call(title, &Title::BloodBookRead)},
+       Entry("Create", "作成", "workshop", Call(title, &Title::BloodBookCreate)),
+       Entry("ToBook", "血書化", "memoir", Call(title, &Title::BloodBookToBook))});
 
   const Choice read =
-      AddChoice(view.body, "Slot", "転写", [&title] { title.BloodBookReadSubmit(); });
+      AddChoice(view.body, "Slot", "転写", Call(title, &Title::BloodBookReadSubmit));
   panel.bloodBookReadButton = &read.group;
   panel.bloodBookReadDropdown = &read.dropdown;
 
   const Choice toBook =
-      AddChoice(view.body, "Memoir", "血書化", [&title] { title.BloodBookToBookSubmit(); });
+      AddChoice(view.body, "Memoir", "血書化", Call(title, &Title::BloodBookToBookSubmit));
   panel.bloodBookToBookButton = &toBook.group;
   panel.bloodBookToBookDropdown = &toBook.dropdown;
 }
@@ -187,7 +187,7 @@ void AddRelicTable(Widget& body, RelicPanel& panel) {
 void BuildRelics(Widget& parent, Title& title) {
   RelicPanel& panel = title.relicPanel;
   const Screen screen = AddScreen(parent, title, "workshop", "遺物合成");
-  const View view = AddView(screen.root, [&title] { title.DisplayWorkShop(); });
+  const View view = AddView(screen.root, Call(title, &Title::DisplayWorkShop));
   panel.titleRelic = &screen.root;
   AddRelicTable(view.body, panel);
 
@@ -200,9 +200,9 @@ void BuildRelics(Widget& parent, Title& title) {
   for (Dropdown* dropdown : {panel.relicCompositeRank, panel.relicCompositeJob}) {
     dropdown->onValueChanged = [&title](int) { title.RelicDropdownChange(); };
   }
-  AddButton(view.footer, {}, {"Submit", "合成する", "relic", PRIMARY_BUTTON, [&title] {
-                                title.RelicCompositeSubmit();
-                              }});
+  AddButton(
+      view.footer, {},
+      {"Submit", "合成する", "relic", PRIMARY_BUTTON, Call(title, &Title::RelicCompositeSubmit)});
 }
 
 }  // namespace
