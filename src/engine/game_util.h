@@ -99,6 +99,8 @@ class GameUtil {
   static std::string_view GetEnemyMoveSpeed(const EnemyData& enemyData);
   static std::string_view GetEnemyPersonality(const EnemyData& enemyData);
   static std::string GetArraivalDungeonEnemies(int floor, const DungeonData& dungeonData);
+  // A line for each ritual that changes the dungeon, with `colon` between label and amount.
+  static std::vector<std::string> RitualEffects(const DungeonData& dungeon, std::string_view colon);
 
   // The medal queue: medals.cpp.
   static bool HaveMedal(Medal medal);

@@ -58,14 +58,7 @@ void AddDungeon(std::string& text, const DungeonData& dungeon) {
   AddLine(text, " 名称　　：", dungeon.name);
   AddLine(text, " 階層数　：", dungeon.lastFloor, "層");
   AddLine(text, " 魔物数　：", dungeon.EnemyNum(), "体 / 層");
-  const auto addRitual = [&text](std::string_view label, int amount, std::string_view unit) {
-    if (amount > 0) AddLine(text, label, amount, unit);
-  };
-  addRitual(" 異名持ち：<color=blue>_</color>", dungeon.EliteNum(), "体");
-  addRitual(" 上位魔物：<color=blue>_</color>", dungeon.EnemyUpgrade(), "種");
-  addRitual(" 最大ＬＰ：－", dungeon.LpDecrease(), "");
-  addRitual(" 最大ＨＰ：－", dungeon.MaxHpDecrease(), "%");
-  addRitual(" 魔物ＨＰ：＋", dungeon.EnemyHpIncrease(), "%");
+  for (const std::string& line : GameUtil::RitualEffects(dungeon, "：")) AddLine(text, line);
 }
 
 void AddMonsters(std::string& text, const ScoreData& run) {

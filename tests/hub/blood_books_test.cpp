@@ -1,4 +1,3 @@
-#include "hub/title.h"
 #include "hub/workshop_test.h"
 
 namespace kelvantor {
@@ -31,7 +30,6 @@ class BloodBooks : public WorkshopTest {
   }
 
   void Select(auto technique) { TapRow(Index(technique)); }
-  static Title& Hub() { return App().scene.Find<Title>("Title"); }
 };
 
 TEST_F(BloodBooks, RowsShowCountsAndWhatIsFoundAndKnown) {
@@ -67,9 +65,9 @@ TEST_F(BloodBooks, TheDollMakesABookEvenOfATechniqueNotYetFound) {
   EXPECT_TRUE(System().medalFound[Medal::CreateRelic]);
   Tap("ConfirmOK");
 
-  ExpectRefusal("Create", "血石が足りません (1個必要)");
+  ExpectRefused("Create", "血石が足りません (1個必要)");
   System().bloodStone = 1;
-  ExpectRefusal("Create", "このスキルの特質血書をすでに最大数持っています");
+  ExpectRefused("Create", "このスキルの特質血書をすでに最大数持っています");
 }
 
 TEST_F(BloodBooks, AMemoirBecomesABookFromItsOwnPage) {
@@ -80,7 +78,7 @@ TEST_F(BloodBooks, AMemoirBecomesABookFromItsOwnPage) {
               ElementsAre("スキル：守護者", "スキル：収納上手", "武技：薙ぎ払い", "魔法：猛毒"));
   System().magicBooks[Magic::Poison] = 99;
   Choose("Technique", 3);
-  ExpectRefusal("Submit", "この魔法の魔導血書をすでに最大数持っています");
+  ExpectRefused("Submit", "この魔法の魔導血書をすでに最大数持っています");
 
   Choose("Technique", 2);
   Tap("Submit");
@@ -95,14 +93,14 @@ TEST_F(BloodBooks, AMemoirBecomesABookFromItsOwnPage) {
 TEST_F(BloodBooks, WornUniqueAndUnskilledMemoirsAreKept) {
   OpenWithThreeWarriors("Memoirs");
   TapRow(0);
-  ExpectRefusal("ToBook", "鎧に入っている遺体は血書化できません");
+  ExpectRefused("ToBook", "鎧に入っている遺体は血書化できません");
   Tap("Previous");
-  ExpectRefusal("ToBook", "この遺体は血書化できません");
+  ExpectRefused("ToBook", "この遺体は血書化できません");
 
   System().FindMemoir(SETH)->skillList.clear();
   Tap("Previous");
   Tap("ToBook");
-  ExpectRefusal("Submit", "この遺体は血書化できません");
+  ExpectRefused("Submit", "この遺体は血書化できません");
   Tap("Back");
   EXPECT_NE(FindButton("Wear"), nullptr);
 }
@@ -113,10 +111,10 @@ TEST_F(BloodBooks, TheChoiceOfAMemoirFollowsTheSelectedTechnique) {
   EXPECT_THAT(OptionsOf("Memoir"), ElementsAre("Lv.12:戦士ベラ"));  // アル has it only in a slot
   Select(Skill::Storage2);
   EXPECT_THAT(OptionsOf("Memoir"), ElementsAre("(技能を持っている遺体なし)"));
-  ExpectRefusal("Submit", "血書化できる遺体がありません");
+  ExpectRefused("Submit", "血書化できる遺体がありません");
 
   Select(Skill::Guard);
-  ExpectRefusal("Submit", "鎧に入っている遺体は血書化できません");
+  ExpectRefused("Submit", "鎧に入っている遺体は血書化できません");
   Choose("Memoir", 2);
   Tap("Submit");
   Tap("ConfirmOK");
@@ -179,16 +177,16 @@ TEST_F(BloodBooks, OverwritingAStorageSkillCutsTheItemBoxWithoutANotice) {
 
 TEST_F(BloodBooks, ReadingNeedsABookASlotAndSomethingToLearn) {
   OpenWithThreeWarriors("SkillBooks");
-  ExpectRefusal("Read", "血書がありません");
+  ExpectRefused("Read", "血書がありません");
   System().skillBooks.fill(1);
-  ExpectRefusal("Read", "このスキルはすでに覚えています");
+  ExpectRefused("Read", "このスキルはすでに覚えています");
   Select(Skill::Guard);
-  ExpectRefusal("Read", "このスキルはすでに覚えています");
+  ExpectRefused("Read", "このスキルはすでに覚えています");
 
   System().artsBooks.fill(1);
   Tap("Back");
   Tap("ArtsBooks");
-  ExpectRefusal("Read", "鎧に入っている遺体に追加可能な武技枠がありません");
+  ExpectRefused("Read", "鎧に入っている遺体に追加可能な武技枠がありません");
 }
 
 TEST_F(BloodBooks, TappingAnotherRowClosesTheChoiceOfASlot) {
@@ -198,7 +196,7 @@ TEST_F(BloodBooks, TappingAnotherRowClosesTheChoiceOfASlot) {
   Tap("Read");
   Select(Skill::Guard2);
   EXPECT_EQ(FindButton("Submit"), nullptr);
-  ExpectRefusal("Read", "血書がありません");
+  ExpectRefused("Read", "血書がありません");
 }
 
 }  // namespace

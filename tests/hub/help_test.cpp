@@ -1,13 +1,12 @@
-#include "hub/panels.h"
-#include "hub/workshop_test.h"
+#include "hub/hub_test.h"
 
 namespace kelvantor {
 namespace {
 
-class Help : public ListScreenTest {
+class Help : public HubTest {
  protected:
   void SetUp() override {
-    LaunchToMenu([](SystemData& system) { system.progressStory = 1; });
+    LaunchAt(1);
     Tap("Help");
   }
 

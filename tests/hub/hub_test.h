@@ -28,6 +28,18 @@ class HubTest : public GameTest {
     for (std::string_view button : buttons) Tap(button);
   }
 
+  // The labels of the list on screen, scrolled out of sight or not.
+  std::vector<std::string> Rows() {
+    std::vector<std::string> labels;
+    for (const Button* row : RowButtons()) labels.push_back(row->label.GetText());
+    return labels;
+  }
+  void TapRow(int index) { Tap(*RowButtons().at(index)); }
+
+  std::vector<std::string> OptionsOf(std::string_view dropdown) {
+    return dynamic_cast<Dropdown&>(*FindButton(dropdown)).Options();
+  }
+
   // The dialog's text; empty while it is closed.
   static std::string Dialog() {
     const HubWidgets& hub = Game().player->hub;
@@ -58,6 +70,14 @@ class HubTest : public GameTest {
     Settle();
     Press("Menu");
     Press("Exit");
+  }
+
+ private:
+  // Only the rows of a list have no name.
+  std::vector<Button*> RowButtons() {
+    std::vector<Button*> buttons = ReachableButtons();
+    std::erase_if(buttons, [](const Button* button) { return !button->name.empty(); });
+    return buttons;
   }
 };
 

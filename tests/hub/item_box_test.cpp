@@ -31,7 +31,7 @@ TEST_F(ItemBox, FillsUpSortedAndOnlyCharmsComeTwice) {
   Tap("Exchange");
   Browse(Potion::HpPotion);
   EXPECT_EQ(Rows().front(), "＞No.01 <color=orange>ミニポーション</color>");
-  ExpectRefusal("Submit", "御守以外のアイテムは1種類につき1個しか持てません");
+  ExpectRefused("Submit", "御守以外のアイテムは1種類につき1個しか持てません");
   Tap("Back");
 
   Take("Add", Potion::Elixir);
@@ -39,7 +39,7 @@ TEST_F(ItemBox, FillsUpSortedAndOnlyCharmsComeTwice) {
   EXPECT_THAT(System().itemBox, ElementsAre(ItemData(Potion::HpPotion), ItemData(Potion::Elixir),
                                             ItemData(Sword::Short), ItemData(Shield::Heater),
                                             ItemData(Ring::Traveler), ItemData(Ring::Traveler)));
-  ExpectRefusal("Add", "これ以上持てません");
+  ExpectRefused("Add", "これ以上持てません");
 }
 
 TEST_F(ItemBox, ExchangingReplacesAFilledSlotAndFillsAnEmptyOne) {
@@ -67,7 +67,7 @@ TEST_F(ItemBox, ItemsFromLaterInTheStoryAreHidden) {
   Browse(Potion::Ochimizu);
   EXPECT_EQ(Rows().at(8), "＞No.09 <color=grey>？？？？</color>");
   EXPECT_TRUE(Shows("まだ作成することができないアイテム"));
-  ExpectRefusal("Submit", "このアイテムはまだ作成できません");
+  ExpectRefused("Submit", "このアイテムはまだ作成できません");
 }
 
 TEST_F(ItemBox, RemovingKeepsTheSlotSelected) {

@@ -10,16 +10,16 @@ using Workshop = WorkshopTest;
 
 TEST_F(Workshop, OpensWithTheFirstClearAndItsCraftsWithTheThird) {
   LaunchToMenu();
-  ExpectRefusal("WorkShop", "工房はまだ利用できません");
+  ExpectRefused("WorkShop", "工房はまだ利用できません");
 
   System().progressStory = 2;
   Tap("WorkShop");
   for (const char* craft : {"SkillBooks", "ArtsBooks", "MagicBooks", "Relics"}) {
-    ExpectRefusal(craft, "この機能はまだ利用できません");
+    ExpectRefused(craft, "この機能はまだ利用できません");
   }
   Tap("Memoirs");
   TapRow(0);
-  ExpectRefusal("ToBook", "この機能はまだ利用できません");
+  ExpectRefused("ToBook", "この機能はまだ利用できません");
 }
 
 TEST_F(Workshop, EveryScreenLeadsBackToTheMainMenu) {
@@ -75,7 +75,7 @@ TEST_F(Memoirs, PagingWrapsAtBothEnds) {
 
 TEST_F(Memoirs, WearingAWeakerOneCutsTheItemBoxFromItsEnd) {
   TapRow(0);
-  ExpectRefusal("Wear", "すでにこの遺体が入っています");
+  ExpectRefused("Wear", "すでにこの遺体が入っています");
   Tap("Previous");
   Tap("Wear");
   EXPECT_TRUE(Heard(SE::Equip));
@@ -103,9 +103,7 @@ TEST_F(Memoirs, SharingOpensAPostOfTheShownOne) {
 TEST_F(Memoirs, ChangesWaitForTheNextSave) {
   Tap("セト");
   Tap("Wear");
-  Kill();
-  Launch();
-  EXPECT_EQ(System().selectedMemoirUid, Setting::UNIQUE_MEMOIR_START);
+  EXPECT_EQ(Stored().selectedMemoirUid, Setting::UNIQUE_MEMOIR_START);
 }
 
 }  // namespace

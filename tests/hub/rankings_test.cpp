@@ -1,4 +1,4 @@
-#include "hub/workshop_test.h"
+#include "hub/hub_test.h"
 #include "platform/strings.h"
 
 namespace kelvantor {
@@ -8,7 +8,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 // A clear of the first dungeon and a fall on its second floor, and before them a fall in a grave.
-class Rankings : public ListScreenTest {
+class Rankings : public HubTest {
  protected:
   void SetUp() override {
     LaunchToMenu();
@@ -80,7 +80,7 @@ TEST_F(Rankings, ARunsPageTellsAllAboutIt) {
 
 TEST_F(Rankings, TheLogGivesNoPlacesAndAGraveNoScore) {
   Tap("Information");
-  Tap("履歴");
+  Tap("RunLog");
   EXPECT_THAT(Rows(), ElementsAre("No.01 荒廃した遺跡 (クリア)", "No.02 荒廃した遺跡 (第2層)",
                                   HasSubstr("(第1層)")));
   TapRow(1);
@@ -93,13 +93,13 @@ TEST_F(Rankings, TheLogGivesNoPlacesAndAGraveNoScore) {
 
   Tap("Back");
   Tap("Back");
-  EXPECT_NE(FindButton("クレジット"), nullptr);
+  EXPECT_NE(FindButton("RunLog"), nullptr);
 }
 
 TEST_F(Rankings, SharingOpensAPostOfTheShownRun) {
   Tap("Store");
   Tap("Information");
-  Tap("履歴");
+  Tap("RunLog");
   TapRow(0);
   Tap("Share");
   Tap("Previous");

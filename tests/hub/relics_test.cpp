@@ -28,7 +28,7 @@ TEST_F(Relics, OnlyTheRanksReachedAreShownAndOffered) {
 TEST_F(Relics, ThePreviewShowsWhatTheNextPressWouldDo) {
   Open("Relics", [](SystemData& system) { system.relicList[0].relics = {5, 7}; });
   Choose("Rank", 1);
-  ExpectRefusal("Submit", "ランクと職業を選択してください");
+  ExpectRefused("Submit", "ランクと職業を選択してください");
   Choose("Job", WARRIOR);
   EXPECT_TRUE(Shows("徒弟\r\n5\r\n<color=red>4</color>\r\n0"));
   EXPECT_TRUE(Shows("精鋭\r\n0\r\n<color=lime>1</color>\r\n0"));
@@ -38,7 +38,7 @@ TEST_F(Relics, ThePreviewShowsWhatTheNextPressWouldDo) {
   EXPECT_TRUE(Heard(SE::Found));
   EXPECT_TRUE(Shows("徒弟\r\n5\r\n1\r\n0"));
   EXPECT_TRUE(Shows("精鋭\r\n0\r\n2\r\n0"));
-  ExpectRefusal("Submit", "合成元の遺物が必要数ありません");
+  ExpectRefused("Submit", "合成元の遺物が必要数ありません");
 }
 
 TEST_F(Relics, EveryJobThatCanComposesOnceAndTheRestStay) {
@@ -54,9 +54,9 @@ TEST_F(Relics, EveryJobThatCanComposesOnceAndTheRestStay) {
   EXPECT_THAT(Counts(1), ElementsAre(0, 9, 2, 2, 0, 0));
   EXPECT_THAT(Counts(2), ElementsAre(1, 999, 0, 999, 0, 0));
 
-  ExpectRefusal("Submit", "合成元の遺物が必要数ありません");
+  ExpectRefused("Submit", "合成元の遺物が必要数ありません");
   Choose("Job", WARRIOR);
-  ExpectRefusal("Submit", "合成後の遺物を最大数所持しています");
+  ExpectRefused("Submit", "合成後の遺物を最大数所持しています");
 }
 
 }  // namespace

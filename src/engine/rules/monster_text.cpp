@@ -38,4 +38,19 @@ std::string GameUtil::GetArraivalDungeonEnemies(int floor, const DungeonData& du
   return text;
 }
 
+std::vector<std::string> GameUtil::RitualEffects(const DungeonData& dungeon,
+                                                 std::string_view colon) {
+  std::vector<std::string> lines;
+  const auto add = [&](std::string_view label, std::string_view sign, int amount,
+                       std::string_view unit) {
+    if (amount > 0) lines.push_back(Cat(" ", label, colon, sign, amount, unit));
+  };
+  add("異名持ち", Colored("blue", "_"), dungeon.EliteNum(), "体");
+  add("上位魔物", Colored("blue", "_"), dungeon.EnemyUpgrade(), "種");
+  add("最大ＬＰ", "－", dungeon.LpDecrease(), "");
+  add("最大ＨＰ", "－", dungeon.MaxHpDecrease(), "%");
+  add("魔物ＨＰ", "＋", dungeon.EnemyHpIncrease(), "%");
+  return lines;
+}
+
 }  // namespace kelvantor

@@ -17,14 +17,7 @@ std::string DungeonSection(const DungeonData& dungeon, const FloorData& floor) {
   Append(text, " ターン　：", floor.turn + 1, "ターン目\n");
   Append(text, " 階層数　：", floor.floor, " / ", dungeon.lastFloor, "層\n");
   Append(text, " 魔物数　：", dungeon.EnemyNum(), "体 / 層\n");
-  const auto ritual = [&text](std::string_view label, int amount, std::string_view unit) {
-    if (amount > 0) Append(text, label, amount, unit, '\n');
-  };
-  ritual(" 異名持ち：<color=blue>_</color>", dungeon.EliteNum(), "体");
-  ritual(" 上位魔物：<color=blue>_</color>", dungeon.EnemyUpgrade(), "種");
-  ritual(" 最大ＬＰ：－", dungeon.LpDecrease(), "");
-  ritual(" 最大ＨＰ：－", dungeon.MaxHpDecrease(), "%");
-  ritual(" 魔物ＨＰ：＋", dungeon.EnemyHpIncrease(), "%");
+  for (const std::string& line : GameUtil::RitualEffects(dungeon, "：")) Append(text, line, '\n');
   return text;
 }
 
