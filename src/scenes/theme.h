@@ -130,6 +130,9 @@ inline constexpr ButtonStyle LIST_ROW =
     ButtonOf(RAISED, RAISED, RAISED_LIGHT, Label(BODY_SIZE, Align::Start));
 inline constexpr ButtonStyle CHOSEN_ROW =
     ButtonOf(BLOOD_DARK, BLOOD_DARK, BRASS, Label(BODY_SIZE, Align::Start));
+// For a list whose rows have colours of their own, red among them.
+inline constexpr ButtonStyle MARKED_ROW =
+    ButtonOf(RAISED_LIGHT, RAISED_LIGHT, BRASS_LIGHT, Label(BODY_SIZE, Align::Start));
 
 // Bars and sliders.
 constexpr SliderStyle Bar(Color fill) {

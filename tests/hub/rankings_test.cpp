@@ -7,7 +7,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// A clear of the first dungeon and a fall on its second floor, and before them a fall in a grave.
+// A clear of the first dungeon and a fall on its first floor, and before them a fall in a grave.
 class Rankings : public HubTest {
  protected:
   void SetUp() override {
@@ -16,8 +16,8 @@ class Rankings : public HubTest {
     grave.memoir->JobName = "戦士";
     grave.memoir->name = "アル";
     Record(grave, 1, false, 40);
-    Record(DungeonData(0, System()), 2, false, 1100);
-    Record(DungeonData(0, System()), 3, true, 32000);
+    Record(DungeonData(0, System()), 1, false, 1100);
+    Record(DungeonData(0, System()), 2, true, 32000);
   }
 
   static void Record(const DungeonData& dungeon, int floor, bool clear, int score) {
@@ -50,7 +50,7 @@ TEST_F(Rankings, ADungeonIsListedOnceTheOneBeforeIsCleared) {
   EXPECT_TRUE(Shows("まだ記録がありません"));
   Tap("Back");
   Tap("Dungeon0Button");
-  EXPECT_THAT(Rows(), ElementsAre("01位 32000点 (クリア)", "02位 1100点 (第2層)"));
+  EXPECT_THAT(Rows(), ElementsAre("01位 32000点 (クリア)", "02位 1100点 (第1層)"));
   EXPECT_FALSE(Shows("まだ記録がありません"));
 }
 
@@ -60,8 +60,8 @@ TEST_F(Rankings, ARunsPageTellsAllAboutIt) {
   TapRow(0);
   Tap("Previous");
   EXPECT_THAT(VisibleText(),
-              HasSubstr("＜挑戦記録＞\r\n 名称　 : 荒廃した遺跡\r\n 階層　 : 第2層\r\n"
-                        " 順位　 : 2位\r\n スコア : 1100点\r\n ターン : 30ターン\r\n"
+              HasSubstr("＜挑戦記録＞\r\n 名称　 : 荒廃した遺跡\r\n 階層　 : 第1層\r\n"
+                        " 順位　 : 2位\r\n スコア : 1100点\r\n ターン : 15ターン\r\n"
                         " 挑戦数 : 4回目\r\n\r\n"
                         "＜ステータス＞\r\n 遺体 : 騎士ベラ\r\n ＬＰ : 1 / 3\r\n ＨＰ : 300\r\n"
                         " ＭＰ : 15\r\n\r\n"
@@ -70,21 +70,20 @@ TEST_F(Rankings, ARunsPageTellsAllAboutIt) {
                         "＜アイテム＞\r\n 1.ミニポーション (2)\r\n 2.ショートソード\r\n\r\n"
                         "＜ダンジョン情報＞\r\n 名称　　：荒廃した遺跡\r\n"));
   EXPECT_TRUE(Shows("体 / 層\r\n\r\n＜出現した魔物＞\r\n<size=24> [第1層]\r\n  No."));
-  EXPECT_TRUE(Shows(" [第2層]"));
-  EXPECT_FALSE(Shows(" [第3層]"));
+  EXPECT_FALSE(Shows(" [第2層]"));
   EXPECT_TRUE(Shows("</size>＜行動詳細＞\r\n<size=24> 倒れた\r\n</size>"));
 
   Tap("Next");
-  EXPECT_TRUE(Shows("第3層 (クリア)\r\n 順位　 : 1位"));
+  EXPECT_TRUE(Shows("第2層 (クリア)\r\n 順位　 : 1位"));
 }
 
 TEST_F(Rankings, TheLogGivesNoPlacesAndAGraveNoScore) {
   Tap("Information");
   Tap("RunLog");
-  EXPECT_THAT(Rows(), ElementsAre("No.01 荒廃した遺跡 (クリア)", "No.02 荒廃した遺跡 (第2層)",
+  EXPECT_THAT(Rows(), ElementsAre("No.01 荒廃した遺跡 (クリア)", "No.02 荒廃した遺跡 (第1層)",
                                   HasSubstr("(第1層)")));
   TapRow(1);
-  EXPECT_TRUE(Shows("第2層\r\n スコア : 1100点"));
+  EXPECT_TRUE(Shows("第1層\r\n スコア : 1100点"));
   Tap("Next");
   EXPECT_TRUE(Shows(" 遺体　 : 戦士アル\r\n 階層　 : 第1層\r\n ターン"));
   EXPECT_TRUE(

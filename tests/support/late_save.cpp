@@ -57,7 +57,8 @@ void WearTheWitch(SystemData& system) {
 }
 
 // Logs and counts one run that ends on the last floor.
-ScoreData PlayRun(SystemData& system, const DungeonData& dungeon, const PlayerData& player) {
+ScoreData PlayRun(SystemData& system, DungeonData dungeon, const PlayerData& player) {
+  ++dungeon.attackNum;
   ScoreData result(dungeon);
   for (int& turns : result.turn) turns = Random::Range(5, 100);
   FloorData floor;

@@ -123,7 +123,7 @@ void AddListRowTemplate() {
     return list.Add<Button>({.height = ROW_HEIGHT}, LIST_ROW);
   });
   App().canvas.AddTemplate(CHOSEN_LIST_BUTTON, [](Widget& list) -> Widget& {
-    return list.Add<Button>({.height = ROW_HEIGHT}, CHOSEN_ROW);
+    return list.Add<Button>({.height = ROW_HEIGHT}, MARKED_ROW);
   });
 }
 

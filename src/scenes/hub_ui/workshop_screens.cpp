@@ -31,14 +31,18 @@ struct Choice {
   Dropdown& dropdown;
 };
 
-// A group of a dropdown and the button "Submit".
-Choice AddChoice(Widget& body, std::string_view name, std::string_view verb, Action onSubmit) {
-  Row& row = AddActions(body);
+// A group of a dropdown and the button "Submit". Its hint stands below, beside the way back.
+Choice AddChoice(Widget& body, std::string_view name, std::string_view verb, Action onSubmit,
+                 std::string_view hint = {}) {
+  Widget& group = body.Add();
+  group.Add<Text>({.right = GAP, .bottom = -ACTIONS_ROOM, .height = BUTTON_HEIGHT},
+                  Outlined(Label(SMALL_SIZE, Align::End)), hint);
+  Row& row = AddActions(group);
   Dropdown& dropdown = AddDropdown(row, {}, name);
   AddButton(
       row, {.width = SUBMIT_WIDTH},
       {.name = "Submit", .caption = verb, .style = PRIMARY_BUTTON, .onClick = std::move(onSubmit)});
-  return {row, dropdown};
+  return {group, dropdown};
 }
 
 struct Picker {
@@ -118,7 +122,7 @@ void BuildItemBox(Widget& parent, Title& title) {
   panel.itemBoxButton = &AddActions(
       view.body, {{"Add", "追加", "item", PRIMARY_BUTTON, Call(title, &Title::ItemBoxAdd)},
                   Entry("Exchange", "交換", "exchange", [&title] { title.ItemBoxExchange(); }),
-                  Entry("Remove", "戻す", "item_box", Call(title, &Title::ItemBoxRemove))});
+                  Entry("Remove", "外す", "item_box", Call(title, &Title::ItemBoxRemove))});
 
   const Choice catalogue =
       AddChoice(view.body, "ItemType", "決定", Call(title, &Title::ItemBoxExchangeSubmmit));
@@ -145,13 +149,14 @@ void BuildBloodBooks(Widget& parent, Title& title) {
        Entry("Create", "作成", "workshop", Call(title, &Title::BloodBookCreate)),
        Entry("ToBook", "血書化", "memoir", Call(title, &Title::BloodBookToBook))});
 
-  const Choice read =
-      AddChoice(view.body, "Slot", "転写", Call(title, &Title::BloodBookReadSubmit));
+  const Choice read = AddChoice(view.body, "Slot", "転写", Call(title, &Title::BloodBookReadSubmit),
+                                "書き込む追加枠を選択\n※枠に入っていた技能は失われます");
   panel.bloodBookReadButton = &read.group;
   panel.bloodBookReadDropdown = &read.dropdown;
 
   const Choice toBook =
-      AddChoice(view.body, "Memoir", "血書化", Call(title, &Title::BloodBookToBookSubmit));
+      AddChoice(view.body, "Memoir", "血書化", Call(title, &Title::BloodBookToBookSubmit),
+                "血書にする遺体を選択");
   panel.bloodBookToBookButton = &toBook.group;
   panel.bloodBookToBookDropdown = &toBook.dropdown;
 }
