@@ -1,4 +1,4 @@
-#include "checks.h"
+#include "soak/checks.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -57,7 +57,6 @@ void CheckRunLoadsBack(SaveUtil& saveUtil, const SavedRecords& loaded) {
 }  // namespace
 
 void CheckState() {
-  Require(!Game().player->errorHappen, "the game trapped an error");
   CheckProgress(Game().systemData);
   if (!Game().displayTitle) CheckCharacters(Game().player->playerData);
 }

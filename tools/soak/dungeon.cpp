@@ -4,14 +4,13 @@
 
 #include "platform/strings.h"
 #include "player/player.h"
-#include "soak_player.h"
+#include "soak/soak_player.h"
 #include "support/fighter.h"
 
 namespace kelvantor::soak {
 namespace {
 
 constexpr int LONGEST_SILENCE = 120 * STEPS_PER_SECOND;
-constexpr int MOST_MOVES_PER_RUN = 1500;
 constexpr int MOST_MOVES_PER_TURN = 400;
 
 }  // namespace
@@ -32,7 +31,7 @@ void SoakPlayer::PlayRun() {
     }
     silence = 0;
     ++movesThisTurn;
-    if (++moves > MOST_MOVES_PER_RUN && OneIn(5)) {
+    if (++moves > movesPerRun && OneIn(5)) {
       game.FindButton("Exit") ? game.Tap("Exit") : FiddleWith("Menu");
     } else {
       AnswerOrMove();

@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "platform/strings.h"
-#include "soak_player.h"
+#include "soak/soak_player.h"
 
 namespace kelvantor::soak {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "soak_player.h"
+#include "soak/soak_player.h"
 
 namespace {
 

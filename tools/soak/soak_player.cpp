@@ -1,9 +1,11 @@
-#include "soak_player.h"
+#include "soak/soak_player.h"
 
 #include <stdexcept>
+#include <utility>
 
-#include "checks.h"
 #include "platform/random.h"
+#include "player/player.h"
+#include "soak/checks.h"
 #include "support/late_save.h"
 
 namespace kelvantor::soak {
@@ -50,6 +52,20 @@ void SoakPlayer::Play() {
   PauseAndResume();
 }
 
+void SoakPlayer::PlayFrom(PreferenceFile::Entries save) {
+  constexpr int BRIEFLY = 25;
+  strict = false;
+  movesPerRun = BRIEFLY;
+  game.devices.saveFile.entries = std::move(save);
+  game.Launch();
+  if (!Game().dataCheck) return;
+  ReturnToMainMenu();
+  game.Tap("Continue");
+  BrowseHub(2 * BRIEFLY);
+  EnterDungeon();
+  PlayRun();
+}
+
 void SoakPlayer::Begin() {
   if (OneIn(12)) return game.Launch();
   game.LaunchToMenu([this](SystemData& system) { DrawProgress(system); });
@@ -78,13 +94,15 @@ void SoakPlayer::DrawProgress(SystemData& system) {
 }
 
 void SoakPlayer::AfterFrame() {
-  CheckState();
+  if (Game().player->errorHappen) throw std::runtime_error("the game trapped an error");
   if (game.Turn() == lastTurn + 1) ++turnsPlayed;
   lastTurn = game.Turn();
   game.devices.sounds.clear();
   if (game.devices.playingVideo && OneIn(3))
     game.devices.EndVideo(static_cast<ShowResult>(Draw(3)));
 
+  if (!strict) return;
+  CheckState();
   const int hurry = Game().displayTitle ? 20 : 1;
   if (OneIn(FRAMES_PER_PAUSE / hurry)) PauseAndResume();
   if (OneIn(FRAMES_PER_QUIT / hurry) || game.app->IsQuitting()) QuitAndLaunchAgain();

@@ -15,6 +15,8 @@ class SoakPlayer {
   explicit SoakPlayer(std::uint32_t seed);
 
   void Play();
+  // Plays a little from a save that may hold any nonsense; only errors and stalls count then.
+  void PlayFrom(PreferenceFile::Entries save);
   int TurnsPlayed() const { return turnsPlayed; }
 
  private:
@@ -46,6 +48,8 @@ class SoakPlayer {
   std::mt19937 whim;
   GameDriver game;
   std::map<std::string, int> timesTapped;
+  bool strict = true;
+  int movesPerRun = 1500;
   int turnsPlayed = 0;
   int lastTurn = 0;
 };
