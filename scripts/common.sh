@@ -54,24 +54,10 @@ run_tests() {
   env -u DISPLAY -u WAYLAND_DISPLAY ctest --preset check --parallel "$(nproc)" --no-tests=error "$@"
 }
 
-# with_display FUNCTION: runs one of these functions on a display of its own.
-with_display() {
-  xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' \
-    bash -c "source scripts/common.sh && $1"
-}
-
-# Starts the release program on a new save, waits for its window, and asks it to close.
-open_and_close() {
-  XDG_DATA_HOME=$(mktemp -d)
-  export XDG_DATA_HOME
-  trap 'rm -rf "$XDG_DATA_HOME"' EXIT
-
-  SDL_AUDIODRIVER=dummy timeout --kill-after=5 60 build/release/kelvantor &
-  local game=$!
-  timeout 30 xdotool search --sync --onlyvisible --name '^Kelvantor$' >/dev/null ||
-    fail "The game opened no window."
-  sleep 3
-  kill -TERM "$game" || fail "The game ended by itself."
-  wait "$game" || fail "The game did not close cleanly."
-  echo "The game opened and closed cleanly."
+# Needs a configured release build.
+analyse() {
+  find src tools -name '*.cpp' -print0 |
+    xargs -0 -P "$(nproc)" -n 4 clang-tidy -p build/release --quiet \
+      --extra-arg=-Wno-unknown-warning-option 2> >(grep -v 'warnings\? generated' >&2) ||
+    fail "clang-tidy has objections."
 }

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <initializer_list>
-#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -54,7 +53,7 @@ constexpr Casting Blast(std::string_view trigger, SE sound) {
 // Does not compile unless every value has its row.
 template <CountedEnum E>
 consteval EnumArray<E, Casting> Table(std::initializer_list<std::pair<E, Casting>> rows) {
-  if (!std::ranges::equal(rows | std::views::keys, Values<E>())) {
+  if (!std::ranges::equal(rows, Values<E>(), {}, &std::pair<E, Casting>::first)) {
     throw std::logic_error("rows out of order");
   }
   EnumArray<E, Casting> table;
