@@ -1,20 +1,15 @@
 // The ritual altar: raising, entering, robbing and removing graves.
 
-#include <algorithm>
-
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "hub/dungeon_text.h"
 #include "hub/lists.h"
 #include "hub/title.h"
+#include "hub/unlocks.h"
 #include "platform/ui/dropdown.h"
 
 namespace kelvantor {
 namespace {
-
-// The story progress that opens each thing.
-constexpr int ALTAR_PROGRESS = 1;
-constexpr int SEVERAL_RITUALS_PROGRESS = 6;
 
 constexpr int TOP_RELIC_RANK = Setting::RELIC_RANK_NUM - 1;  // the only one that takes offerings
 constexpr int MOST_OFFERINGS = 5;                            // of one kind, for one grave
@@ -102,18 +97,14 @@ OfferingPlan PlanOfferings(const AltarPanel& form) {
 }
 
 void ShowView(const AltarPanel& panel, const Widget* shown) {
-  for (Widget* view :
-       {panel.exDungeonSelectView, panel.exDungeonDetailView, panel.exDungeonCreateView}) {
-    view->SetActive(view == shown);
-  }
+  ShowOnly(shown,
+           {panel.exDungeonSelectView, panel.exDungeonDetailView, panel.exDungeonCreateView});
 }
 
 }  // namespace
 
 void Title::DisplayExDungeon() {
-  if (Game().systemData.progressStory < ALTAR_PROGRESS) {
-    return Refuse("儀式祭壇はまだ利用できません");
-  }
+  if (!IsOpen(Unlock::Altar)) return Refuse("儀式祭壇はまだ利用できません");
   for (int slot = 0; slot < Setting::ALTAR_SLOT_NUM; ++slot) {
     altarPanel.exDungeonTitles.at(slot)->SetText(SlotTitle(slot));
   }
@@ -132,9 +123,8 @@ void Title::ExDungeonSelect(int num) {
 
 void Title::ShowCreationForm() {
   const SystemData& system = Game().systemData;
-  const int ranks = std::min(system.progressStory, Setting::RELIC_RANK_NUM);
   altarPanel.relicRankDropdown->SetOptions(
-      {Setting::RELIC_RANK.begin(), Setting::RELIC_RANK.begin() + ranks});
+      {Setting::RELIC_RANK.begin(), Setting::RELIC_RANK.begin() + OpenRelicRanks()});
   altarPanel.relicRankDropdown->SetValue(system.lastUseRelicRank);
   ExDungeonRelicRankChange(altarPanel.relicRankDropdown->Value());
   altarPanel.relicSelectDropdown->SetValue(system.lastUseRelicJob);
@@ -155,7 +145,7 @@ void Title::ExDungeonRelicRankChange(int num) const {
   }
   altarPanel.relicSelectDropdown->SetOptions(std::move(options));
 
-  const bool offeringsOpen = system.progressStory >= OFFERINGS_PROGRESS;
+  const bool offeringsOpen = IsOpen(Unlock::Offerings);
   altarPanel.exDungeonCreateAddRitual->SetActive(offeringsOpen && num >= TOP_RELIC_RANK);
   altarPanel.addRitualGuide->SetActive(offeringsOpen && num < TOP_RELIC_RANK);
 }
@@ -168,7 +158,7 @@ void Title::ExDungeonCreate() {
   const int rituals = GameUtil::CountNotZero(nums);
   int& relics = system.relicList.at(rank).relics.at(job);
   if (relics <= 0) return Refuse("遺物がありません");
-  if (rituals > 1 && system.progressStory < SEVERAL_RITUALS_PROGRESS) {
+  if (rituals > 1 && !IsOpen(Unlock::SeveralRituals)) {
     return Refuse("複数の追加儀式を同時に執り行うことはまだできません");
   }
   if (isShort) return Refuse("追加儀式の素材が足りていません");
@@ -199,7 +189,7 @@ void Title::ExDungeonSneak() {
   const SystemData& system = Game().systemData;
   const DungeonData& grave = GraveAt(dungeon);
   const int price = SneakStoneNum(dungeon);
-  if (system.progressStory < BLOOD_STONE_PROGRESS) return Refuse("この機能はまだ利用できません");
+  if (!IsOpen(Unlock::BloodStones)) return Refuse(STILL_LOCKED);
   if (grave.isClear) return Refuse("すでに遺体を取得済です");
   if (HasRituals(grave)) return Refuse("追加儀法を執り行った墓には忍奪は使用できません");
   if (system.bloodStone < price) return Refuse(Cat("血石が足りません (", price, "個必要)"));

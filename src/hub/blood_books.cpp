@@ -1,3 +1,5 @@
+// Blood books: making them, from a memoir or for a blood stone, and reading them.
+
 #include <algorithm>
 #include <span>
 
@@ -5,6 +7,7 @@
 #include "engine/game_util.h"
 #include "hub/lists.h"
 #include "hub/title.h"
+#include "hub/unlocks.h"
 #include "platform/ui/dropdown.h"
 
 namespace kelvantor {
@@ -116,7 +119,8 @@ void Title::AskToBook(TITLE_CONFIRM mode, int uid, const ItemSetting& technique,
 
 void Title::MemoirsToBook() {
   const MemoirData& memoir = Game().systemData.memoirs.at(selected);
-  if (RefuseLockedCraft() || RefuseKeptMemoir(memoir)) return;
+  if (!IsOpen(Unlock::Crafts)) return Refuse(STILL_LOCKED);
+  if (RefuseKeptMemoir(memoir)) return;
 
   std::vector<std::string> options;
   for (const ItemSetting* technique : OwnTechniques(memoir)) {
@@ -142,14 +146,12 @@ const ItemSetting& Title::SelectedTechnique() const {
 }
 
 void Title::ShowBookButtons(const Widget* group) const {
-  for (Widget* each : {bloodBookPanel.bloodBookButton, bloodBookPanel.bloodBookReadButton,
-                       bloodBookPanel.bloodBookToBookButton}) {
-    each->SetActive(each == group);
-  }
+  ShowOnly(group, {bloodBookPanel.bloodBookButton, bloodBookPanel.bloodBookReadButton,
+                   bloodBookPanel.bloodBookToBookButton});
 }
 
 void Title::DisplayBloodBook(TITLE_BLOOD_BOOK bookType) {
-  if (RefuseLockedCraft()) return;
+  if (!IsOpen(Unlock::Crafts)) return Refuse(STILL_LOCKED);
   bloodBookMode = bookType;
   bloodBookPanel.heading->SetText(KINDS[bookType].book);
   DisplayBloodBook(0, false);

@@ -39,7 +39,7 @@ void Title::ConfirmCancel() { Answer(false); }
 
 // Only a question tells the two buttons apart. Otherwise either one goes on to the waiting medals.
 void Title::Answer(bool ok) {
-  if (MustQuit()) return QuitGame();
+  if (MustQuit()) return ErrorQuit();
   if (videoPlaying || !hub.titleConfrim->IsActive()) return;
   hub.titleConfrim->SetActive(false);
 

@@ -12,7 +12,6 @@ namespace {
 
 using Kind = TITLE_DICCTIONARY;
 
-constexpr std::string_view UNKNOWN_NAME = "？？？？";
 constexpr std::string_view UNKNOWN_TEXT = "未発見の情報";
 
 // Monsters have a table of another shape.
@@ -41,7 +40,7 @@ int HintProgress(Medal medal) {
 
 int EntryCount(Kind kind) {
   if (kind == Kind::Monster) return ENUM_SIZE<Monster>;
-  return static_cast<int>(Setting::ItemTable(TABLE_OF[kind]).size());
+  return Count(Setting::ItemTable(TABLE_OF[kind]));
 }
 
 const ItemSetting& RowOf(Kind kind, int index) { return Setting::ItemTable(TABLE_OF[kind])[index]; }
@@ -152,7 +151,7 @@ void Title::DisplayDictionary(TITLE_DICCTIONARY kind) {
   dictionaryMode = kind;
   std::vector<std::string> labels(EntryCount(kind));
   for (int index = 0; std::string & label : labels) {
-    label = EntryTitle(kind, index++, Colored("grey", UNKNOWN_NAME));
+    label = EntryTitle(kind, index++, UNKNOWN_ENTRY);
   }
   FillList(*dictionaryPanel.dictionaryContent, labels, [this](int i) { DictionaryDetail(i); });
   ScrollBack(*dictionaryPanel.dictionaryContent);

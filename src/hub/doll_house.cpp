@@ -5,6 +5,7 @@
 #include "engine/game_manager.h"
 #include "hub/lists.h"
 #include "hub/title.h"
+#include "hub/unlocks.h"
 #include "platform/application.h"
 #include "platform/ui/dropdown.h"
 
@@ -54,7 +55,7 @@ struct Product {
 Product ProductOf(int type) {
   SystemData& system = Game().systemData;
   if (type < Setting::JOB_NUM) {
-    const int rank = std::min(system.progressStory, Setting::RELIC_RANK_NUM) - 1;
+    const int rank = OpenRelicRanks() - 1;
     const std::string relicOfJob = Cat(Setting::MEMOIRS_JOB_TYPE.at(type), "系の遺物");
     return {.option = relicOfJob,
             .description = relicOfJob,
@@ -88,8 +89,7 @@ void Title::DisplayDollTalk(TITLE_TALK partner) {
     dollHousePanel.partners[other]->SetActive(other == partner);
   }
 
-  const int progress = Game().systemData.progressStory;
-  const bool trades = progress >= BLOOD_STONE_PROGRESS;
+  const bool trades = IsOpen(Unlock::BloodStones);
   if (partner == TITLE_TALK::BloodWitch) {
     dollHousePanel.dollGetBloodStoneButton->SetActive(trades);
     ShowWitch(!trades || CanGetBloodStone());
@@ -97,8 +97,7 @@ void Title::DisplayDollTalk(TITLE_TALK partner) {
   } else if (partner == TITLE_TALK::CreateDoll) {
     dollHousePanel.dollBloodStoneExchangeButton->SetActive(trades);
     if (trades) {
-      dollHousePanel.dollCreateTypeDropdown->SetOptions(
-          ProductOptions(progress >= OFFERINGS_PROGRESS));
+      dollHousePanel.dollCreateTypeDropdown->SetOptions(ProductOptions(IsOpen(Unlock::Offerings)));
     }
   }
   Show(dollHousePanel.titleDollTalk);
@@ -107,7 +106,7 @@ void Title::DisplayDollTalk(TITLE_TALK partner) {
 void Title::DollTalk(TITLE_TALK partner) {
   const Setting::TextList lines = TalkLines(partner);
   dollHousePanel.dollTalk->SetText(lines[talking]);
-  talking = NextOf(talking, static_cast<int>(lines.size()));
+  talking = NextOf(talking, Count(lines));
 }
 
 void Title::ShowWitch(bool rested) const {

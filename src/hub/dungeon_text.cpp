@@ -25,7 +25,7 @@ std::string FloorList(const DungeonData& dungeon, int deepestKnown,
     if (floor <= deepestKnown) {
       text += monstersOf(floor - 1);
     } else {
-      AddLine(text, "  ？？？？");
+      AddLine(text, "  ", UNKNOWN_NAME);
     }
     AddLine(text);
   }

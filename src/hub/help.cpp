@@ -1,3 +1,5 @@
+// The help: seven tabs of entries, some of which open with the story.
+
 #include <span>
 
 #include "engine/game_manager.h"
@@ -70,7 +72,7 @@ void Title::HelpDetail(int num) {
   const HelpTab help = TabOf(helpMode);
   const bool locked = help.IsLocked(num);
   if (!locked) help.read[num] = true;
-  helpPanel.helpDetailName->SetText(locked ? "？？？？" : help.names[num]);
+  helpPanel.helpDetailName->SetText(locked ? UNKNOWN_NAME : help.names[num]);
   ShowPage(*helpPanel.helpDetailDesc, locked ? "この項目はまだ参照できません" : help.texts[num]);
   helpPanel.helpView->SetActive(false);
   helpPanel.helpDetailView->SetActive(true);

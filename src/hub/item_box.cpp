@@ -1,3 +1,5 @@
+// The item box, and the catalogue that fills it.
+
 #include <algorithm>
 #include <utility>
 
@@ -37,9 +39,7 @@ std::string CatalogueName(const ItemSetting& row, const StatusArray& equipStatus
 
 void ShowFromTop(const ItemBoxPanel& panel, const Widget* buttons) {
   ScrollBack(*panel.itemBoxContent);
-  for (Widget* group : {panel.itemBoxButton, panel.itemBoxExchangeButton}) {
-    group->SetActive(group == buttons);
-  }
+  ShowOnly(buttons, {panel.itemBoxButton, panel.itemBoxExchangeButton});
 }
 
 }  // namespace

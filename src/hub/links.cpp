@@ -1,3 +1,5 @@
+// The links that open in the browser: the store page, and posts about a memoir or a run.
+
 #include "engine/game_manager.h"
 #include "hub/lists.h"
 #include "hub/title.h"

@@ -10,6 +10,10 @@
 
 namespace kelvantor {
 
+void ShowOnly(const Widget* shown, std::initializer_list<Widget*> among) {
+  for (Widget* widget : among) widget->SetActive(widget == shown);
+}
+
 void FillList(Widget& content, const std::vector<std::string>& labels,
               const std::function<void(int)>& onChoose, std::optional<int> chosen) {
   content.RemoveChildren();

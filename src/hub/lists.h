@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,12 @@ namespace kelvantor {
 inline constexpr const char* BASIC_LIST_BUTTON = "BasicListButton";
 inline constexpr const char* CHOSEN_LIST_BUTTON = "ChosenListButton";
 
-// What a row shows of an entry that is still to be found.
+// What a page, and a row, shows of an entry that is still to be found.
+inline constexpr const char* UNKNOWN_NAME = "？？？？";
 inline constexpr const char* UNKNOWN_ENTRY = "<color=grey>？？？？</color>";
+
+// Of widgets that take turns in one place, shows one and hides the rest.
+void ShowOnly(const Widget* shown, std::initializer_list<Widget*> among);
 
 // Replaces the rows of a list; a tapped row calls `onChoose` with its index.
 void FillList(Widget& content, const std::vector<std::string>& labels,
@@ -45,6 +50,7 @@ std::string EntryNumber(int index, int digits = 3);
 // Points at the selected row, and keeps the others in line with it.
 constexpr std::string_view Marker(bool chosen) { return chosen ? "＞" : "　"; }
 
+// Shows the buttons that the story has reached.
 void ShowReached(const StoryGatedButtons& buttons);
 
 // Adds the pieces and a line break.

@@ -1,7 +1,10 @@
+// The workshop, its list of memoirs and the page of each.
+
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "hub/lists.h"
 #include "hub/title.h"
+#include "hub/unlocks.h"
 #include "platform/ui/text.h"
 
 namespace kelvantor {
@@ -29,16 +32,8 @@ std::string RowText(const MemoirData& memoir, std::string_view color) {
 }  // namespace
 
 void Title::DisplayWorkShop() {
-  if (Game().systemData.progressStory == 0) return Refuse("工房はまだ利用できません");
+  if (!IsOpen(Unlock::Workshop)) return Refuse("工房はまだ利用できません");
   Show(titleWorkShop);
-}
-
-// Blood books and relic composition open later than the rest of the workshop.
-bool Title::RefuseLockedCraft() {
-  constexpr int CRAFT_PROGRESS = 3;
-  if (Game().systemData.progressStory >= CRAFT_PROGRESS) return false;
-  Refuse("この機能はまだ利用できません");
-  return true;
 }
 
 void Title::DisplayMemoirs() {

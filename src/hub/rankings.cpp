@@ -1,3 +1,5 @@
+// The rankings, the run log and the report of a run.
+
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "hub/lists.h"

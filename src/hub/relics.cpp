@@ -1,9 +1,12 @@
+// Relic composition: three of a rank make one of the next.
+
 #include <algorithm>
 
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "hub/lists.h"
 #include "hub/title.h"
+#include "hub/unlocks.h"
 #include "platform/ui/dropdown.h"
 
 namespace kelvantor {
@@ -13,8 +16,6 @@ namespace {
 enum class Outcome { Composed, Short, Full, NotChosen };
 
 int& Relics(int rank, int job) { return Game().systemData.relicList.at(rank).relics.at(job); }
-
-int UnlockedRanks() { return std::min(Game().systemData.progressStory, Setting::RELIC_RANK_NUM); }
 
 // What composing would do for one job, with the dropdowns at `rank` and `jobChoice`.
 Outcome Foresee(int rank, int jobChoice, int job) {
@@ -46,9 +47,9 @@ std::string CountColumn(int column, int rank, int jobChoice) {
 }  // namespace
 
 void Title::DisplayRelic() {
-  if (RefuseLockedCraft()) return;
+  if (!IsOpen(Unlock::Crafts)) return Refuse(STILL_LOCKED);
   std::vector<std::string> ranks = {"ランク"};
-  for (int rank = 1; rank < UnlockedRanks(); ++rank) {
+  for (int rank = 1; rank < OpenRelicRanks(); ++rank) {
     ranks.emplace_back(Setting::RELIC_RANK_SHORT.at(rank));
   }
   Offer(*relicPanel.relicCompositeRank, ranks);
@@ -64,7 +65,7 @@ void Title::RelicDropdownChange() {
 void Title::RelicChange(int rank, int job) {
   for (int column = 0; column < Setting::RELIC_RANK_NUM; ++column) {
     relicPanel.relicsNum.at(column)->SetText(
-        column < UnlockedRanks() ? CountColumn(column, rank, job) : "");
+        column < OpenRelicRanks() ? CountColumn(column, rank, job) : "");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/game_manager.h"
 #include "hub/lists.h"
 #include "hub/title.h"
+#include "hub/unlocks.h"
 #include "platform/ui/text.h"
 
 namespace kelvantor {
@@ -75,8 +76,7 @@ void Title::StoryDetailNext() {
 }
 
 bool Title::IsBonusDue() {
-  const SystemData& system = Game().systemData;
-  return system.progressStory >= BLOOD_STONE_PROGRESS && GetBonusDate() > system.bonusDate;
+  return IsOpen(Unlock::BloodStones) && GetBonusDate() > Game().systemData.bonusDate;
 }
 
 void Title::GiveDailyBonus() {

@@ -30,6 +30,7 @@ class Title : public SceneObject {
   void onStart() override;
   void DisplayMain();
   static void QuitGame();
+  static void ErrorQuit() { QuitGame(); }
 
   // The dialog: dialog.cpp.
   void Attention(std::string_view message, SE se);
@@ -159,10 +160,6 @@ class Title : public SceneObject {
   HelpPanel helpPanel;
 
  private:
-  // The story progress that brings these in.
-  static constexpr int BLOOD_STONE_PROGRESS = 2;
-  static constexpr int OFFERINGS_PROGRESS = 5;
-
   // Shows one screen and hides the rest.
   void Show(Widget* screen);
 
@@ -195,7 +192,6 @@ class Title : public SceneObject {
   void GiveDailyBonus();
 
   // Each of these shows its refusal, if any, and returns whether it did.
-  bool RefuseLockedCraft();
   bool RefuseKeptMemoir(const MemoirData& memoir);
   bool RefuseFullShelf(const ItemSetting& technique);
   void AskToBook(TITLE_CONFIRM mode, int uid, const ItemSetting& technique,

@@ -103,6 +103,16 @@ TEST_F(Altar, TheSneakDollRobsAGraveOnceForAStoneEveryTwoFloors) {
   ExpectRefused("ExDungeonSneak", "すでに遺体を取得済です");
 }
 
+TEST_F(Altar, RobbingALegendEarnsItsMedal) {
+  VisitGrave(6, 4);
+  System().bloodStone = 5;
+  Grave().memoir->rank = 5;
+  TapEach({"ExDungeonSneak", "ConfirmOK", "ConfirmOK", "ConfirmOK", "ConfirmOK", "ConfirmOK"});
+  for (Medal medal : {Medal::Memoirs, Medal::Memoirs2, Medal::Sneak}) {
+    EXPECT_TRUE(Stored().medalFound[medal]);
+  }
+}
+
 TEST_F(Altar, RemovingEmptiesTheSlotThatWasAskedAbout) {
   VisitGrave(1, 0);
   System().exdDungeons[1] = DungeonData(1, 0, 0, {}, System());
