@@ -98,7 +98,7 @@ constexpr std::string_view ASSISTANT_7[] = {
     ASSISTANT("それでは頑張って・・・頑張ってくださいね・・・"),
 };
 
-// With the witch's corpse in the house her memories come back, and the doll speaks as Aira.
+// With the witch's corpse in the armour her memories come back, and the doll speaks as Aira.
 constexpr std::string_view ASSISTANT_AS_AIRA[] = {
     ASSISTANT("・・・ああ、あったかい。鎧の中って、こんなふうだったのね。ここに座っているのに、あの人の中にいるのが分かる"),
     ASSISTANT("全部思い出しちゃった。せっかく祠に埋めて、あんなに意地悪な試練で蓋をしたのに"),
