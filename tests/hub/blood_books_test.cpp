@@ -58,6 +58,10 @@ TEST_F(BloodBooks, TheDollMakesABookEvenOfATechniqueNotYetFound) {
       Shows("錬金人形に「収納名人」の特質血書を作成してもらいます\r\n※血石を1個消費します"));
   Tap("ConfirmOK");
   EXPECT_TRUE(Shows("錬金人形「『収納名人』の特質血書作りました。ごちそうさまでした」"));
+  // Too long for one line, the message wraps onto a second instead of shrinking out of sight.
+  Text& message = *Hub().hub.confirmMessage;
+  EXPECT_FALSE(message.Overflows());
+  EXPECT_GT(message.Bounds().height, 60);
   EXPECT_EQ(System().skillBooks[Skill::Storage2], 99);
   EXPECT_EQ(System().bloodStone, 0);
   EXPECT_EQ(System().createDollGive, 1);
