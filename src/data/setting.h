@@ -44,6 +44,8 @@ class Setting {
   static constexpr int MAX_HP_LIMIT = 990;
   static constexpr int MAX_MP_LIMIT = 99;
   static constexpr int MAGIC_DISTANCE = 5;
+  static constexpr int CONTAGION_STRENGTH = 30;  // of a bad status that is passed on
+  static constexpr int LAST_FAST_BREAK_TURN = 9;
   static constexpr int MINIMAP_DEFAULT = 0;
   static constexpr int MINIMAP_MENU = 1;
 

@@ -12,7 +12,6 @@
 namespace kelvantor {
 namespace {
 
-constexpr int FLASH_FRAMES = 6;
 constexpr int CALAMITY_PERCENT = 150;
 constexpr int FALLING_OUT_PERCENT_PER_INT = 10;
 

@@ -9,7 +9,6 @@ namespace kelvantor {
 namespace {
 
 constexpr float SECONDS_TO_VANISH = 0.3F;
-constexpr int CONTAGION_STRENGTH = 30;
 
 // What a kill restores, over and above one turn's natural healing.
 struct Spoils {
@@ -57,20 +56,11 @@ Spoils SpoilsOf(const Enemy& fallen, bool byPlayer, bool byMonster) {
   return claims.total;
 }
 
-void RefillResistances(PlayerData& hero, int percent) {
-  for (BADSTATUS status : Values<BADSTATUS>()) {
-    const int most = hero.maxResist[status];
-    int& resist = hero.resist[status];
-    if (resist >= most) continue;
-    resist = std::min(resist + std::max(DivideRounded(percent * most, 100), 1), most);
-  }
-}
-
 void Restore(PlayerData& hero, Spoils spoils) {
   const bool wasHurt = hero.hp < hero.maxHp;
   hero.hp = std::min(hero.hp + hero.HpHealing() * (100 + spoils.healPercent) / 100, hero.maxHp);
   hero.mp = std::min(hero.mp + spoils.mp, hero.maxMp);
-  if (spoils.resistPercent > 0) RefillResistances(hero, spoils.resistPercent);
+  if (spoils.resistPercent > 0) hero.RegainResist(spoils.resistPercent);
   if (wasHurt && hero.hp == hero.maxHp && hero.IsSkillValid(Skill::HpMax)) {
     Game().MessageSkillOn(Skill::HpMax);
   }
@@ -84,7 +74,7 @@ void SpreadStatuses(const Enemy& fallen) {
 
   BadStatusArray strengths;
   for (BADSTATUS status : Values<BADSTATUS>()) {
-    if (data.Has(status)) strengths[status] = CONTAGION_STRENGTH;
+    if (data.Has(status)) strengths[status] = Setting::CONTAGION_STRENGTH;
   }
   Game().MessageSkillOn(Skill::Influence2);
   Game().Message(data.name + "の状態異常が周囲に伝染した");

@@ -36,6 +36,7 @@ class Enemy : public MovingObject {
   void SetShown(bool shown);  // the sprite and the overlay together
   bool IsShown() const { return spriteRenderer.enabled; }
   void UpdateStatus();
+  void UpdateAnimator(bool enable) { animator.enabled = enable; }
   void DisplayDamage(int damage);
   void DisplayStatus();
 

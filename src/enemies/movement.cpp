@@ -65,7 +65,7 @@ Cell Stagger(const Enemy& enemy) {
 void Enemy::SetDirection(Cell towards) {
   const Facing* facing = FacingOf(towards.Signs());
   direction = facing ? facing->step : FACING_DOWN;
-  if (facing) animator.SetTrigger(Cat("enemy", facing->name));
+  if (facing) SetAnimatorTrigger(Cat("enemy", facing->name));
 }
 
 // A player who is far along a line and one cell off it counts as being on it.

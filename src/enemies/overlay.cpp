@@ -33,7 +33,7 @@ void Enemy::SetShown(bool shown) {
 void Enemy::UpdateStatus() {
   if (!IsAlive()) return;
   hpBar->value = HpFraction(enemyData);
-  animator.enabled = !enemyData.Stone() && !enemyData.stop;
+  UpdateAnimator(!enemyData.Stone() && !enemyData.stop);
 }
 
 void Enemy::DisplayDamage(int damage) {

@@ -98,6 +98,12 @@ class GameUtil {
   static std::string GetMemoirsDetail(const MemoirData& memoirData, bool ringOn);
   static std::string_view GetEnemyMoveSpeed(const EnemyData& enemyData);
   static std::string_view GetEnemyPersonality(const EnemyData& enemyData);
+  // Each bad status with its number, leaving out the zeros.
+  static std::string ListStatuses(const BadStatusArray& numbers, std::string_view whenNone);
+  // The lines that the dictionary and the dungeon share. In battle they add what is left of the HP
+  // and of each resistance.
+  static std::string DescribeMonster(const EnemyData& monster, bool inBattle,
+                                     std::string_view newLine);
   static std::string GetArraivalDungeonEnemies(int floor, const DungeonData& dungeonData);
   // A line for each ritual that changes the dungeon, with `colon` between label and amount.
   static std::vector<std::string> RitualEffects(const DungeonData& dungeon, std::string_view colon);

@@ -15,6 +15,7 @@ class MovingObject : public SceneObject {
  public:
   // A character stands this far above its cell's centre.
   static constexpr float characterAdjustY = 0.3F;
+  static constexpr int FLASH_FRAMES = 6;  // after a hit
   static constexpr Vec2 StandingPoint(Cell cell) {
     return cell.Point() + Vec2{0, characterAdjustY};
   }

@@ -209,6 +209,12 @@ void Title::SneakSteal(int slot) {
   hub.UpdateBloodStones();
   system.AddMemoir(memoir);
   grave.isClear = true;
+  // A suspended run of this grave must not win the memoir again, whatever becomes of the grave.
+  if (DungeonData& run = Game().dungeonData;
+      run.isRitualDungeon && system.FindGrave(run) == &grave) {
+    run.isClear = true;
+    Game().saveUtil.AmendDungeonData();
+  }
   altarPanel.exDungeonDetailContent->SetText(GraveText(grave));
 
   // The notice's OK hands the medals out.

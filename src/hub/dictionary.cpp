@@ -70,49 +70,9 @@ std::string EntryTitle(Kind kind, int index, std::string_view unknown) {
              IsFound(kind, index) ? NameOf(kind, index) : std::string(unknown));
 }
 
-std::string InflictedText(const EnemyData& monster) {
-  if (GameUtil::Total(monster.offenseStatus) == 0) return "なし";
-  std::string text;
-  for (BADSTATUS status : Values<BADSTATUS>()) {
-    const int strength = monster.offenseStatus[status];
-    if (strength != 0) Append(text, Setting::BADSTATUS_SHORT[status], strength, " ");
-  }
-  return text;
-}
-
-std::string DefenseText(const EnemyData& monster) {
-  std::string text;
-  for (ATTR attr : Values<ATTR>()) {
-    Append(text, text.empty() ? "" : " ", Setting::ATTR_NAME[attr], monster.deffense[attr], "%");
-  }
-  return text;
-}
-
-std::string ResistanceText(const EnemyData& monster) {
-  std::string text;
-  for (BADSTATUS status : Values<BADSTATUS>()) {
-    if (status == BADSTATUS::Seal) Append(text, Setting::NEW_LINE, "　　　");
-    const int resist = monster.maxResist[status];
-    Append(text, Setting::BADSTATUS_SHORT[status],
-           resist >= Setting::RESIST_MAX ? "無効" : Cat(resist), " ");
-  }
-  return text;
-}
-
 std::string MonsterText(Monster kind) {
-  const EnemyData monster(kind);
-  std::string text;
-  AddLine(text, "撃破：", Game().systemData.defeatedEnemies[kind], "体");
-  AddLine(text, "系統：", Setting::MONSTER_TYPE_NAME[monster.type]);
-  AddLine(text, "移動：", GameUtil::GetEnemyMoveSpeed(monster));
-  AddLine(text, "性格：", GameUtil::GetEnemyPersonality(monster));
-  AddLine(text, "ＨＰ：", monster.maxHp);
-  AddLine(text, "攻撃：", Setting::ATTR_NAME[monster.GetAttackAttr()], monster.GetAttackPower());
-  AddLine(text, "付加：", InflictedText(monster));
-  AddLine(text, "防御：", DefenseText(monster));
-  AddLine(text, "耐性：", ResistanceText(monster));
-  AddLine(text, "特徴：");
-  return Cat(text, Setting::enemySettings[kind].desc);
+  return Cat("撃破：", Game().systemData.defeatedEnemies[kind], "体", Setting::NEW_LINE,
+             GameUtil::DescribeMonster(EnemyData(kind), false, Setting::NEW_LINE));
 }
 
 std::string EffectText(const ItemSetting& row) {

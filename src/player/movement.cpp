@@ -35,7 +35,7 @@ void Player::SetDirection(Cell step) {
   const Facing* facing = FacingOf(step.Signs());
   if (!facing) return;
   direction = facing->step;
-  animator.SetTrigger(Cat("player", facing->name));
+  SetAnimatorTrigger(Cat("player", facing->name));
 
   if (!isChangeDirction) return;
   const float distance = direction.IsDiagonal() ? DIAGONAL_ARROW_DISTANCE : ARROW_DISTANCE;

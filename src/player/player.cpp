@@ -59,9 +59,11 @@ void Player::ReportError(const std::exception& error) {
   errorHappen = true;
 }
 
+void Player::Restart() { App().ReloadScene(); }
+
 void Player::ScheduleRestart() {
   Game().reloadPending = true;
-  Invoke([] { App().ReloadScene(); }, restartLevelDelay);
+  Invoke(Restart, restartLevelDelay);
   enabled = false;
 }
 

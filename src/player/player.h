@@ -37,7 +37,8 @@ class Player : public MovingObject {
   void onFrame() override;
   // For whoever traps an error: the game shuts down in the next frame.
   void ReportError(const std::exception& error);
-  // Switches the player off and reloads the scene, for a new floor, after a moment.
+  static void Restart();  // reloads the scene, which starts the floor that the records describe
+  // Switches the player off and restarts after a moment.
   void ScheduleRestart();
   void ReloadWithNewFloor();  // the same, having saved the run as about to start a floor
   bool IsMessageViewCovered() const;

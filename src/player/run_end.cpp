@@ -62,8 +62,8 @@ Outcome EndStoryRun(const ScoreData& score) {
   return outcome;
 }
 
-// While the run was suspended its grave may have been robbed, removed or replaced. The memoir comes
-// only out of a grave that still holds it, and so never twice.
+// While the run was suspended its grave may have been robbed, removed or replaced. The run's own
+// copy knows whether the memoir has been taken.
 Outcome EndRitualRun(const ScoreData& score) {
   SystemData& system = Game().systemData;
   DungeonData& dungeon = Game().dungeonData;
@@ -73,9 +73,10 @@ Outcome EndRitualRun(const ScoreData& score) {
   if (!score.isClear) return {};
 
   const MemoirData& memoir = dungeon.memoir.value();
-  if (!grave || grave->isClear) return {.spoils = OneRelic(dungeon.rank, memoir.job)};
+  if (dungeon.isClear) return {.spoils = OneRelic(dungeon.rank, memoir.job)};
 
-  grave->isClear = true;
+  dungeon.isClear = true;
+  if (grave) grave->isClear = true;
   system.AddMemoir(memoir);
   GameUtil::AddMedal(Medal::Memoirs);
   if (memoir.rank == Setting::RANK_NUM - 1) GameUtil::AddMedal(Medal::Memoirs2);

@@ -10,7 +10,6 @@ namespace {
 
 // Floor turns count from 0, and are shown from 1.
 constexpr int FIRST_DRAINING_TURN = Setting::HPLOSE_TURN - 1;
-constexpr int LAST_FAST_BREAK_TURN = 9;
 constexpr int DRAINED_HP = 10;
 
 // Below 0, `sneak` counts the quiet turns that lead to sneaking again.
@@ -66,12 +65,7 @@ void CountDownBadStatuses(PlayerData& data) {
 void RegenerateResistances(PlayerData& data) {
   const int percent = 20 + (data.IsSkillValid(Skill::Resist) ? 10 : 0) +
                       (data.IsSkillValid(Skill::Resist2) ? 20 : 0);
-  for (BADSTATUS status : Values<BADSTATUS>()) {
-    const int most = data.maxResist[status];
-    int& resist = data.resist[status];
-    if (resist >= most) continue;
-    resist = std::min(resist + std::max(DivideRounded(most * percent, 100), 1), most);
-  }
+  data.RegainResist(percent);
 }
 
 void AdvanceSneaking(Player& player) {
@@ -136,7 +130,8 @@ bool Player::TurnEnd() {
   if (!RegenerateOrDrain(playerData)) return false;
   CountDownBadStatuses(playerData);
   RegenerateResistances(playerData);
-  if (Game().floorData.turn == LAST_FAST_BREAK_TURN && playerData.IsSkillValid(Skill::FastBreak)) {
+  if (Game().floorData.turn == Setting::LAST_FAST_BREAK_TURN &&
+      playerData.IsSkillValid(Skill::FastBreak)) {
     Game().MessageSkillOff(Skill::FastBreak);
   }
   AdvanceSneaking(*this);

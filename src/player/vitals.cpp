@@ -9,8 +9,6 @@
 namespace kelvantor {
 namespace {
 
-constexpr int FLASH_FRAMES = 6;
-
 int UnderCalamity(const PlayerData& data, int damage) {
   if (!data.Calamity()) return damage;
   return data.IsSkillValid(Skill::Calamity) ? damage * 3 / 2 : damage * 2;

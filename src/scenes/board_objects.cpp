@@ -53,10 +53,6 @@ AnimationState IdleState(std::string name, std::string trigger, std::string_view
           .stepsPerFrame = STEPS_PER_POSE};
 }
 
-std::string MonsterPicture(Monster kind) {
-  return Cat("monsters/", Setting::enemySettings[kind].picture);
-}
-
 // Monsters are drawn facing left. A marker on the ground tells all eight facings apart.
 Enemy& CreateMonster(Monster kind, Vec2 at) {
   std::vector<AnimationState> states;
@@ -67,7 +63,7 @@ Enemy& CreateMonster(Monster kind, Vec2 at) {
     const Vec2 cellCenter{0, -MovingObject::characterAdjustY};
     const float reach = facing.step.IsDiagonal() ? 0.38F : 0.44F;
     state.badge = {.picture = "board/facing",
-                   .size = 0.26F,
+                   .size = 0.34F,
                    .offset = cellCenter + facing.step.Point() * reach,
                    .rotation = facing.angle};
   }
@@ -76,16 +72,6 @@ Enemy& CreateMonster(Monster kind, Vec2 at) {
   // A cell's worth, set between the cell and the sprite so that a tap on either finds it.
   enemy.collider = Rect::Around({0, -0.1F}, {1, 1});
   return enemy;
-}
-
-// "RightUp" is drawn in player/right_up.
-std::string PlayerPicture(const Facing& facing) {
-  std::string picture = "player/";
-  for (const char letter : facing.name) {
-    if (std::isupper(letter) && picture.back() != '/') picture += '_';
-    picture += static_cast<char>(std::tolower(letter));
-  }
-  return picture;
 }
 
 Player& CreatePlayer() {
@@ -144,6 +130,20 @@ Widget& AddEnemyCanvas(Widget& parent) {
 }
 
 }  // namespace
+
+std::string MonsterPicture(Monster kind) {
+  return Cat("monsters/", Setting::enemySettings[kind].picture);
+}
+
+// "RightUp" is drawn in player/right_up.
+std::string PlayerPicture(const Facing& facing) {
+  std::string picture = "player/";
+  for (const char letter : facing.name) {
+    if (std::isupper(letter) && picture.back() != '/') picture += '_';
+    picture += static_cast<char>(std::tolower(letter));
+  }
+  return picture;
+}
 
 BoardTemplates MakeBoardTemplates() {
   return {.mapWidth = MAP_SIZE,

@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "engine/board_manager.h"
+#include "engine/facing.h"
 
 namespace kelvantor {
 
 class Player;
 class Widget;
+
+std::string MonsterPicture(Monster kind);
+std::string PlayerPicture(const Facing& facing);
 
 // The tiles, monsters and colours that a floor is built from.
 BoardTemplates MakeBoardTemplates();

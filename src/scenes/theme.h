@@ -48,7 +48,7 @@ inline constexpr std::array<NamedColor, 9> PALETTE{{
 inline constexpr Color OUT_OF_SIGHT = Color::Hex(0x666677);
 inline constexpr Color LINE_IN_RANGE = Color::Hex(0xff5a50);
 inline constexpr Color LINE_OUT_OF_RANGE = Color::Hex(0x70a0ff);
-inline constexpr Color MINIMAP_FLOOR = Color::Hex(0x161c48, 0.45F);
+inline constexpr Color MINIMAP_FLOOR = Color::Hex(0x161c48, 0.3F);
 inline constexpr Color MINIMAP_PLAYER = Color::Hex(0xfff0b0, 0.9F);
 inline constexpr Color MINIMAP_MONSTER = Color::Hex(0xff4050, 0.85F);
 

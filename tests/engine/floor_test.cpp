@@ -27,14 +27,6 @@ class Floor : public GameTest {
     return static_cast<int>(std::ranges::count_if(
         Hero().itemList, [type](const ItemData& item) { return item.type == type && item.equip; }));
   }
-
-  void ReopenAndContinue() {
-    CloseWindow();
-    Launch();
-    Tap("Continue");
-    Settle();
-    ASSERT_FALSE(Game().displayTitle);
-  }
 };
 
 TEST_F(Floor, ANewFloorRefillsThePlayerAndGivesEveryoneACellOfTheirOwn) {
@@ -77,7 +69,7 @@ TEST_F(Floor, ClosingAtAnyMomentOfAReloadLeavesTheComingFloorWithItsMonsters) {
       StartFloor({.monsters = {{Monster::Dragon, {1, 1}}}, .floor = floor, .turn = 7});
       FallAndGetUp();
       Step(steps);
-      ReopenAndContinue();
+      CloseAndContinue();
       EXPECT_EQ(Game().floorData.floor, floor);
       EXPECT_EQ(std::ssize(Game().enemies), Game().dungeonData.EnemyNum());
       EXPECT_EQ(Turn(), 0);
@@ -91,7 +83,7 @@ TEST_F(Floor, AContinuedFloorIsAsItWasLeft) {
   Press("RightUp");
   const Cell monster = Foe().toXY;
   Hero().hp = 50;
-  ReopenAndContinue();
+  CloseAndContinue();
   EXPECT_EQ(HeroCell(), (Cell{4, 5}));
   EXPECT_EQ(HeroFacing(), (Cell{1, 1}));
   EXPECT_EQ(Hero().hp, 50);
@@ -107,7 +99,7 @@ TEST_F(Floor, ASaveThatFailsIsShownAndTriedAgain) {
   app->Pause(true);
   EXPECT_TRUE(Shows("セーブに失敗しました"));
   devices.saveFile.diskFull = false;
-  ReopenAndContinue();
+  CloseAndContinue();
 }
 
 TEST_F(Floor, MonstersAttackInListOrderAndStopWhenThePlayerFalls) {

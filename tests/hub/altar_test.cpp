@@ -134,8 +134,7 @@ TEST_F(Altar, ASuspendedRunWinsNothingFromAGraveThatWasRobbedAndReplaced) {
   TapEach({"ExDungeonRemove", "ConfirmOK", "ExDungeon0Button", "ExDungeonCreate"});
   const DungeonData replacement = Grave();
 
-  TapEach({"Back", "Back", "Continue"});
-  Settle();
+  CloseAndContinue();
   Game().player->ProcessDungeonEnd(true);
   EXPECT_EQ(System().memoirs.size(), 2);
   EXPECT_TRUE(Grave() == replacement);

@@ -3,6 +3,7 @@
 #include "engine/game_util.h"
 #include "platform/ui/image.h"
 #include "player/player_test.h"
+#include "support/late_save.h"
 
 namespace kelvantor {
 namespace {
@@ -216,6 +217,26 @@ TEST_F(Course, TheLastLpOffersNoCharmButARetryFromTheFirstFloor) {
   EXPECT_EQ(System().dungeonLog.at(0).floor, 2);
 }
 
+TEST_F(Course, FindingAndDefeatingEverythingEarnsEveryCountedMedalAndOneShortDoesNot) {
+  Start({});
+  FillLateProgress(System());
+  System().medalFound.fill(false);
+  System().maxDamage = 500;
+  System().defeatedByNP = 30;
+  System().badStatusCount.fill(30);
+  System().skillFound.at(0) = System().eliteFound.at(0) = false;
+  Me().GetMedal();
+  EXPECT_FALSE(GameUtil::HaveMedal(Medal::Skill3) || GameUtil::HaveMedal(Medal::Elite));
+
+  System().skillFound.at(0) = System().eliteFound.at(0) = true;
+  Me().GetMedal();
+  for (const Medal medal : Values<Medal>()) {
+    const bool isCounted = (medal >= Medal::HighDamage && medal <= Medal::Calamity) ||
+                           (medal >= Medal::Skill && medal <= Medal::Elite);
+    EXPECT_EQ(GameUtil::HaveMedal(medal), isCounted) << Index(medal);
+  }
+}
+
 // A run on the last floor of the grave in the altar's second slot.
 class RitualRun : public Course {
  protected:
@@ -244,19 +265,20 @@ TEST_F(RitualRun, TheFirstClearWinsTheMemoirAndLaterOnesARelic) {
   EXPECT_TRUE(Slot()->isClear);
   EXPECT_THAT(System().medalList, Contains(Medal::Memoirs));
 
-  // The run's own copy still says uncleared, as it does when the grave is robbed meanwhile.
   EXPECT_THAT(Clear(), EndsWith("＜獲得した遺物＞\n儀式用の杖 × 1\n"));
   EXPECT_EQ(System().memoirs.size(), 2);
   EXPECT_EQ(System().clearDungeon[Setting::RITUAL_INDEX], 2);
 }
 
-TEST_F(RitualRun, AnotherGraveInTheSlotIsLeftAlone) {
+TEST_F(RitualRun, AnotherGraveInTheSlotIsLeftAloneAndTheRunStillWinsItsMemoir) {
   const DungeonData other(1, 2, 0, {}, System());
+  const int memoir = Slot()->memoir->uid;
   Slot() = other;
+  Game().dungeonData.memoir->rank = Setting::RANK_NUM - 1;
   Clear();
   EXPECT_EQ(Slot(), other);
-  EXPECT_EQ(System().memoirs.size(), 1);
-  EXPECT_EQ(Relics(0, 3), 1);
+  EXPECT_TRUE(System().FindMemoir(memoir));
+  EXPECT_THAT(System().medalList, Contains(Medal::Memoirs2));
 }
 
 TEST_F(RitualRun, ARetryCountsOnTheGraveOrWithoutItOnTheRunsOwnCopy) {

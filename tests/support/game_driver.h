@@ -84,6 +84,8 @@ class GameDriver {
   // Runs until the game waits for the player.
   void Settle();
   bool IsSettled() const;
+  // Closes the window, starts the game again and takes the run up.
+  void CloseAndContinue();
 
   PlayerData& Hero();
   Cell HeroCell() const;

@@ -110,6 +110,14 @@ bool GameDriver::IsSettled() const {
   return player.myTurn && player.playerData.hp > 0 && !game.enemies.empty();
 }
 
+void GameDriver::CloseAndContinue() {
+  CloseWindow();
+  Launch();
+  Tap("Continue");
+  Settle();
+  if (Game().displayTitle) throw std::runtime_error("cannot continue:\n" + VisibleText());
+}
+
 PlayerData& GameDriver::Hero() { return Game().player->playerData; }
 
 Cell GameDriver::HeroCell() const { return Game().player->toXY; }

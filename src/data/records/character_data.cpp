@@ -35,4 +35,13 @@ void CharacterData::CureResist() {
   }
 }
 
+void CharacterData::RegainResist(int percent) {
+  for (BADSTATUS status : Values<BADSTATUS>()) {
+    const int most = maxResist[status];
+    if (resist[status] >= most) continue;
+    const int gain = std::max(DivideRounded(most * percent, 100), 1);
+    resist[status] = std::min(resist[status] + gain, most);
+  }
+}
+
 }  // namespace kelvantor

@@ -40,6 +40,8 @@ struct CharacterData {
   void CureAll(bool messageEnable, MessageLog& log);
   // Refills the resistances; one that is above its maximum stays there.
   void CureResist();
+  // Refills each by that share of its maximum, and by at least 1.
+  void RegainResist(int percent);
 
   void Fields(auto& field) {
     field("id", id);

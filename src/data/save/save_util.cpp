@@ -85,6 +85,12 @@ void SaveUtil::SaveEnemiesData(EnemiesData enemies) {
 
 void SaveUtil::SaveDungeonData() { PutRecord(DUNGEON_KEY, records.dungeonData); }
 
+void SaveUtil::AmendDungeonData() {
+  const bool wasSigned = GetDungeonDataHash() == store.Get(RUN_HASH_KEY);
+  SaveDungeonData();
+  if (wasSigned) Put(RUN_HASH_KEY, GetDungeonDataHash());
+}
+
 void SaveUtil::SaveFloorData() { PutRecord(FLOOR_KEY, records.floorData); }
 
 void SaveUtil::SaveGameData(const PlayerData& player, EnemiesData enemies, bool hashSave) {

@@ -30,6 +30,8 @@ class SaveUtil {
   // Leaves out the monsters that have fallen.
   void SaveEnemiesData(EnemiesData enemies);
   void SaveDungeonData();
+  // The same for a suspended run, which can be continued afterwards if it could be before.
+  void AmendDungeonData();
   void SaveFloorData();
   // All but the rankings. Only a save with `hashSave` can be continued from.
   void SaveGameData(const PlayerData& player, EnemiesData enemies, bool hashSave);

@@ -13,7 +13,6 @@
 namespace kelvantor {
 namespace {
 
-constexpr int CONTAGION_STRENGTH = 30;
 constexpr int SKILL_EXTRA_TURNS = 2;
 
 std::string_view NameOf(BADSTATUS status) { return Setting::BADSTATUS_NAME[status]; }
@@ -59,7 +58,7 @@ void SpreadToNeighbours(const Player& player, const BadStatusFlags& caught) {
   if (neighbours.empty()) return;
   BadStatusArray strengths;
   for (const BADSTATUS status : Values<BADSTATUS>()) {
-    if (caught[status]) strengths[status] = CONTAGION_STRENGTH;
+    if (caught[status]) strengths[status] = Setting::CONTAGION_STRENGTH;
   }
   Game().MessageSkillOn(Skill::Influence);
   Game().Message(Cat(player.playerData.name, "の状態異常が周囲に伝染した"));

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int MOST_REDUCTION = 95;
 constexpr int MOST_DAMAGE = 9'999'999;  // far beyond real play; keeps what follows from overflowing
-constexpr int LAST_FAST_BREAK_TURN = 9;
 
 // Stone replaces a character's defence against every attribute.
 constexpr int STONED_MONSTER_DEFENSE = 50;
@@ -62,7 +61,8 @@ int WeaponPower(const PlayerData& hero, const EnemyData& monster) {
   if (hero.step >= 1) power += status[STATUS::Str] * 5;
   if (hero.sneak == PlayerData::SNEAK_BROKEN) power += status[STATUS::Dex] * 5;
   if (hero.Darkness() && hero.IsSkillValid(Skill::Darkness)) power += status[STATUS::Dex] * 5;
-  if (hero.IsSkillValid(Skill::FastBreak) && Game().floorData.turn <= LAST_FAST_BREAK_TURN) {
+  if (hero.IsSkillValid(Skill::FastBreak) &&
+      Game().floorData.turn <= Setting::LAST_FAST_BREAK_TURN) {
     power += 10;
   }
   if (hero.IsSwordEquip(SLAYER_OF[monster.type])) power += SLAYER_POWER;

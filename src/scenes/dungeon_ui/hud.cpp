@@ -11,9 +11,9 @@ constexpr float BAD_STATUS_WIDTH = 176;
 constexpr float STATUS_ROW_HEIGHT = 32;
 constexpr float STATUS_ROW_GAP = 4;
 
-// The log is cut into lines of twenty characters, of which four show.
-constexpr TextStyle MESSAGE = Outlined(Body(LABEL_SIZE));
-constexpr float MESSAGE_LINES_HEIGHT = 4 * MESSAGE.format.size * MESSAGE.format.lineHeight;
+// The log is cut into lines of twenty characters, of which five show.
+constexpr TextStyle MESSAGE = Outlined(Body());
+constexpr float MESSAGE_LINES_HEIGHT = 5 * MESSAGE.format.size * MESSAGE.format.lineHeight;
 constexpr float MESSAGE_PADDING = 6;
 constexpr float MESSAGE_HEIGHT = MESSAGE_LINES_HEIGHT + 2 * MESSAGE_PADDING;
 

@@ -53,12 +53,6 @@ class ItemTest : public GameTest {
   int Harm(int index = 0) { return Foe(index).enemyData.maxHp - Foe(index).enemyData.hp; }
 
   // Closes the game as it stands, starts it again and continues the run.
-  void CloseAndContinue() {
-    CloseWindow();
-    Launch();
-    Tap("Continue");
-    Settle();
-  }
 };
 
 }  // namespace kelvantor

@@ -1,0 +1,62 @@
+// What a player would see as broken on any screen, at either end of the window's shapes.
+
+#include <gtest/gtest.h>
+
+#include "platform/sdl/asset_folder.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "platform/strings.h"
+#include "scenes/effect_clips.h"
+#include "support/game_test.h"
+#include "support/screen_tour.h"
+
+namespace kelvantor {
+namespace {
+
+constexpr float FINGER = 48;
+
+class Screens : public GameTest {
+ protected:
+  ScreenVisitor Inspector() {
+    return [this](std::string_view screen) {
+      for (const float height : {Canvas::MAX_HEIGHT, Canvas::MIN_HEIGHT}) {
+        SCOPED_TRACE(Cat(screen, " at ", static_cast<int>(height)));
+        Reshape(*this, height);
+        Inspect();
+      }
+      // A missing or damaged picture throws.
+      renderer.Draw(app->Draw());
+    };
+  }
+
+ private:
+  void Inspect() {
+    for (Text* text : VisibleTexts()) EXPECT_FALSE(text->Overflows()) << text->GetText();
+    for (const Button* button : ReachableButtons()) {
+      const Rect& area = button->Bounds();
+      EXPECT_GE(std::min(area.width, area.height), FINGER - 0.5F) << button->name;
+    }
+  }
+
+  OffscreenRenderer renderer{54, 96};
+};
+
+TEST_F(Screens, OfANewSaveAreWhole) { TourNewHub(*this, Inspector()); }
+
+TEST_F(Screens, OfALateSaveAreWhole) { TourLateHub(*this, Inspector()); }
+
+TEST_F(Screens, OfTheDungeonAreWhole) { TourDungeon(*this, Inspector()); }
+
+TEST_F(Screens, EveryEffectHasItsFramesAndEndsWithinASecondUnlessItFlies) {
+  StartFloor({.monsters = {{.kind = Monster::Slime, .cell = {1, 1}}}});
+  const Player& player = *Game().player;
+  for (const EffectClip& clip : EFFECT_CLIPS) {
+    const std::string svg = AssetFolder::Read(Cat("art/", clip.picture));
+    EXPECT_THAT(svg, testing::HasSubstr(Cat("data-when=\"", clip.frames - 1))) << clip.trigger;
+    player.PlayEffect(clip.trigger, player.position);
+    RunFor(1);
+    EXPECT_EQ(player.IsEffectEnd(), !clip.loops) << clip.trigger;
+  }
+}
+
+}  // namespace
+}  // namespace kelvantor

@@ -1,0 +1,196 @@
+#include "support/screen_tour.h"
+
+#include <span>
+#include <vector>
+
+#include "enemies/enemy.h"
+#include "player/player.h"
+#include "support/late_save.h"
+
+namespace kelvantor {
+namespace {
+
+// The buttons that lead from the main menu to a screen.
+struct Route {
+  std::string_view screen;
+  std::vector<std::string_view> taps;
+};
+
+constexpr std::string_view ROW;  // the rows of a list have no name, so this is the first of them
+
+const std::vector<Route> NEW_ROUTES = {
+    {"menu", {}},
+    {"locked", {"ExDungeon"}},
+    {"dungeons", {"Dungeon"}},
+    {"dungeon", {"Dungeon", "Dungeon0Button"}},
+    {"unknown-monsters", {"Dictionary", "monster"}},
+    {"unknown-monster", {"Dictionary", "monster", ROW}},
+    {"empty-ranking", {"Ranking", "Dungeon0Button"}},
+};
+
+const std::vector<Route> LATE_ROUTES = {
+    {"menu", {}},
+    {"dungeons", {"Dungeon"}},
+    {"dungeon", {"Dungeon", "Dungeon6Button"}},
+    {"altar", {"ExDungeon"}},
+    {"grave", {"ExDungeon", "ExDungeon0Button"}},
+    {"grave-removal", {"ExDungeon", "ExDungeon0Button", "ExDungeonRemove"}},
+    {"ritual", {"ExDungeon", "ExDungeon5Button"}},
+    {"ritual-ranks", {"ExDungeon", "ExDungeon5Button", "RelicRank"}},
+    {"workshop", {"WorkShop"}},
+    {"memoirs", {"WorkShop", "Memoirs"}},
+    {"memoir", {"WorkShop", "Memoirs", ROW}},
+    {"memoir-to-book", {"WorkShop", "Memoirs", ROW, "Next", "Next", "ToBook"}},
+    {"item-box", {"WorkShop", "ItemBox"}},
+    {"item-catalogue", {"WorkShop", "ItemBox", "Exchange"}},
+    {"skill-books", {"WorkShop", "SkillBooks"}},
+    {"book-slot", {"WorkShop", "ArtsBooks", "No.02", "Read"}},
+    {"book-making", {"WorkShop", "MagicBooks", "Create"}},
+    {"relics", {"WorkShop", "Relics"}},
+    {"doll-house", {"DollHouse"}},
+    {"witch", {"DollHouse", "BloodWitch"}},
+    {"blood-drawing", {"DollHouse", "BloodWitch", "DollGetStone"}},
+    {"assistant-doll", {"DollHouse", "AssistantDoll"}},
+    {"alchemy-doll", {"DollHouse", "CreateDoll"}},
+    {"sneak-doll", {"DollHouse", "SneakDoll"}},
+    {"information", {"Information"}},
+    {"chapters", {"Information", "Story"}},
+    {"story", {"Information", "Story", "Story1Button", "StoryNext"}},
+    {"ending", {"Information", "Story", "Story6Button"}},
+    {"credits", {"Information", "Credits"}},
+    {"update-notes", {"Information", "UpdateNotes"}},
+    {"record", {"Information", "Record"}},
+    {"run-log", {"Information", "RunLog"}},
+    {"run-report", {"Information", "RunLog", ROW}},
+    {"dictionary", {"Dictionary"}},
+    {"monsters", {"Dictionary", "monster"}},
+    {"monster", {"Dictionary", "monster", ROW, "Previous"}},
+    {"sword", {"Dictionary", "sword", ROW, "Previous"}},
+    {"medal", {"Dictionary", "medal", ROW}},
+    {"rankings", {"Ranking"}},
+    {"ranking", {"Ranking", "Dungeon3Button"}},
+    {"help", {"Help"}},
+    {"help-entries", {"Help", "戦闘基礎"}},
+    {"help-entry", {"Help", "戦闘基礎", ROW}},
+};
+
+void Follow(GameDriver& game, std::span<const Route> routes, const ScreenVisitor& visit) {
+  for (const Route& route : routes) {
+    game.Launch();
+    for (const std::string_view button : route.taps) game.Tap(button);
+    visit(route.screen);
+  }
+}
+
+FloorSetup BusyFloor() {
+  ItemData sword(ITEM_TYPE::Sword, 0);
+  ItemData shield(ITEM_TYPE::Shield, 0);
+  sword.equip = shield.equip = true;
+  FloorSetup setup{
+      .status = StatusArray{{20, 20, 20, 20}},
+      .items = {ItemData(Potion::Restart), ItemData(ITEM_TYPE::Wand, 0), sword, shield},
+      .skills = {Skill::Guard},
+      .arts = {Arts::Three, Arts::Dance},
+      .magic = {FromIndex<Magic>(0), FromIndex<Magic>(20)},
+      .dungeon = 3,
+      .floor = 2};
+  const std::vector<Cell> cells{{8, 7}, {5, 9}, {10, 10}, {4, 6}, {7, 11}, {10, 5}, {12, 2}};
+  for (int kind = 0; const Cell cell : cells) {
+    setup.monsters.push_back({.kind = FromIndex<Monster>(kind), .cell = cell, .hp = 300});
+    kind += 16;
+  }
+  setup.monsters.front().elite = FromIndex<Elite>(0);
+  return setup;
+}
+
+void TourPanels(GameDriver& game, const ScreenVisitor& visit) {
+  const auto open = [&](std::string_view button, std::string_view screen) {
+    game.Tap(button);
+    game.Settle();
+    visit(screen);
+  };
+  open("Item", "items");
+  open("UseDropdown", "item-list");
+  game.Tap("回生薬");
+  game.Press("DropdownCancel");
+  open("Arts", "arts");
+  game.Press("DropdownCancel");
+  open("Magic", "magic");
+  game.Press("DropdownCancel");
+  open("Exchange", "equipment");
+  game.Tap("ExchangeOK");
+  open("Menu", "status");
+  open("Log", "log");
+  open("Config", "settings");
+  game.Tap("MenuClose");
+  open("Direction", "turning");
+  game.Press("Direction");
+
+  for (const std::string_view page : {"monster", "elite"}) {
+    game.TapCell(game.Foe().toXY);
+    visit(page);
+  }
+  game.TapCell(game.Foe().toXY);
+}
+
+void TourEndings(GameDriver& game, const ScreenVisitor& visit) {
+  game.StartFloor({.monsters = {{.kind = Monster::Slime, .cell = {8, 7}, .hp = 1}}, .dungeon = 3});
+  game.Press("Attack");
+  visit("stairs");
+  game.Tap("Yes");
+  game.RunUntil([] { return Game().DoingSetup(); });
+  visit("floor-card");
+  game.Settle();
+
+  game.Hero().hp = 0;
+  game.Step();
+  game.Settle();
+  visit("fallen");
+  game.TapCell(game.HeroCell());
+  visit("fall-report");
+  game.Tap("No");
+  game.RunUntil([] { return Game().player->isResultDisplay; });
+  game.RunFor(1);
+  visit("result");
+}
+
+}  // namespace
+
+void TourNewHub(GameDriver& game, const ScreenVisitor& visit) {
+  game.Launch();
+  visit("opening");
+  while (game.FindButton("StoryNext")) game.Tap("StoryNext");
+  visit("first-medal");
+  game.Tap("ConfirmOK");
+  game.LaunchToMenu();
+  Follow(game, NEW_ROUTES, visit);
+}
+
+void TourLateHub(GameDriver& game, const ScreenVisitor& visit) {
+  game.LaunchToMenu([](SystemData& system) {
+    FillLateProgress(system);
+    system.exdDungeons.back().reset();
+    system.artsBooks.fill(3);
+  });
+  FillLateResults(Game(), 2);
+  Game().saveUtil.SaveRankingData();
+  game.CloseWindow();
+  Follow(game, LATE_ROUTES, visit);
+}
+
+void TourDungeon(GameDriver& game, const ScreenVisitor& visit) {
+  game.StartFloor(BusyFloor());
+  game.Hero().hp = game.Hero().maxHp = Setting::MAX_HP_LIMIT;
+  game.Press("Attack");
+  game.Press("Attack");
+  visit("battle");
+  TourPanels(game, visit);
+  TourEndings(game, visit);
+}
+
+void Reshape(GameDriver& game, float height) {
+  game.app->canvas.FitShape(Canvas::WIDTH, height);
+  game.Step(2);
+}
+
+}  // namespace kelvantor
