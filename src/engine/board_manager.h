@@ -53,6 +53,8 @@ class BoardManager : public BoardTemplates {
   void PlaceMinimapCamera() const;
   // The view in which the minimap fills a square of the screen.
   CameraView MinimapFilling(const Rect& square) const;
+  // Where on the screen that camera shows the minimap's cells within the walls.
+  Rect MinimapRoom(const Camera& camera) const;
 
  private:
   void MakeMap() const;
@@ -61,6 +63,7 @@ class BoardManager : public BoardTemplates {
   void EnemySetup() const;
   Enemy& Spawn(EnemyData data) const;
   void MinimapSetup();
+  Vec2 MinimapCenter() const;
   Vec2 MinimapPoint(Cell cell) const { return Cell{cell.x - 2 * mapWidth, cell.y}.Point(); }
   void HighlightFacingLine();
 

@@ -112,8 +112,18 @@ void BoardManager::PlaceMinimapCamera() const {
   camera.viewport = view;
 }
 
+Rect BoardManager::MinimapRoom(const Camera& camera) const {
+  const Vec2 cells = Cell{mapWidth - 2, mapHeight - 2}.Point();
+  return Rect::Around(camera.WorldToScreen(MinimapCenter()),
+                      cells * camera.ScreenUnitsPerWorldUnit());
+}
+
+Vec2 BoardManager::MinimapCenter() const {
+  return (MinimapPoint({}) + MinimapPoint({mapWidth - 1, mapHeight - 1})) * 0.5F;
+}
+
 CameraView BoardManager::MinimapFilling(const Rect& square) const {
-  return {.position = (MinimapPoint({}) + MinimapPoint({mapWidth - 1, mapHeight - 1})) * 0.5F,
+  return {.position = MinimapCenter(),
           .orthographicSize = static_cast<float>(std::max(mapWidth, mapHeight)) / 2,
           .viewport = square};
 }

@@ -53,7 +53,7 @@ AnimationState IdleState(std::string name, std::string trigger, std::string_view
           .stepsPerFrame = STEPS_PER_POSE};
 }
 
-// Monsters are drawn facing left. A marker on the ground tells all eight facings apart.
+// Monsters are drawn facing left. A marker at the cell's edge tells all eight facings apart.
 Enemy& CreateMonster(Monster kind, Vec2 at) {
   std::vector<AnimationState> states;
   for (const Facing& facing : FACINGS) {
@@ -61,10 +61,12 @@ Enemy& CreateMonster(Monster kind, Vec2 at) {
         IdleState(Cat("Enemy", facing.name), Cat("enemy", facing.name), MonsterPicture(kind)));
     state.mirrored = facing.step.x > 0;
     const Vec2 cellCenter{0, -MovingObject::characterAdjustY};
-    const float reach = facing.step.IsDiagonal() ? 0.38F : 0.44F;
+    // Wider than deep, which keeps the marker off the face of whoever stands below.
+    const Vec2 step = facing.step.Point();
+    const Vec2 reach{step.x * (facing.step.IsDiagonal() ? 0.38F : 0.46F), step.y * 0.3F};
     state.badge = {.picture = "board/facing",
-                   .size = 0.34F,
-                   .offset = cellCenter + facing.step.Point() * reach,
+                   .size = 0.38F,
+                   .offset = cellCenter + reach,
                    .rotation = facing.angle};
   }
   auto& enemy = CreateSprite<Enemy>(at, {.size = CHARACTER_SIZE, .order = CHARACTER});

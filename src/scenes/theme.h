@@ -48,7 +48,7 @@ inline constexpr std::array<NamedColor, 9> PALETTE{{
 inline constexpr Color OUT_OF_SIGHT = Color::Hex(0x666677);
 inline constexpr Color LINE_IN_RANGE = Color::Hex(0xff5a50);
 inline constexpr Color LINE_OUT_OF_RANGE = Color::Hex(0x70a0ff);
-inline constexpr Color MINIMAP_FLOOR = Color::Hex(0x161c48, 0.3F);
+inline constexpr Color MINIMAP_FLOOR = Color::Hex(0x161c48, 0.22F);
 inline constexpr Color MINIMAP_PLAYER = Color::Hex(0xfff0b0, 0.9F);
 inline constexpr Color MINIMAP_MONSTER = Color::Hex(0xff4050, 0.85F);
 
@@ -63,6 +63,7 @@ inline constexpr float ICON_SIZE = 40;
 inline constexpr float HEADING_SIZE = 28;
 inline constexpr float LABEL_SIZE = 22;
 inline constexpr float BODY_SIZE = 20;
+inline constexpr float MESSAGE_SIZE = 18;
 inline constexpr float SMALL_SIZE = 17;
 
 constexpr Place Inset(float margin) { return {margin, margin, margin, margin}; }
@@ -107,7 +108,8 @@ inline constexpr BoxStyle FRAME{
     .fill = SURFACE.WithAlpha(0.95F), .border = BRASS_DARK, .borderWidth = 2, .radius = RADIUS};
 inline constexpr BoxStyle WELL{
     .fill = GROUND, .border = RAISED_LIGHT, .borderWidth = 1, .radius = RADIUS};
-inline constexpr BoxStyle VEIL{.fill = NIGHT.WithAlpha(0.55F)};
+inline constexpr BoxStyle VEIL{.fill = GROUND.WithAlpha(0.74F)};
+inline constexpr BoxStyle HAIRLINE{.border = BRASS.WithAlpha(0.7F), .borderWidth = 1};
 inline constexpr BoxStyle OUTLINE{.border = BRASS_DARK, .borderWidth = 2, .radius = RADIUS};
 inline constexpr BoxStyle BAND{.fill = SURFACE, .fillBottom = GROUND};  // across the screen
 inline constexpr BoxStyle RULE{.fill = BRASS_DARK};

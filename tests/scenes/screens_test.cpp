@@ -54,7 +54,8 @@ TEST_F(Screens, EveryEffectHasItsFramesAndEndsWithinASecondUnlessItFlies) {
     EXPECT_THAT(svg, testing::HasSubstr(Cat("data-when=\"", clip.frames - 1))) << clip.trigger;
     player.PlayEffect(clip.trigger, player.position);
     RunFor(1);
-    EXPECT_EQ(player.IsEffectEnd(), !clip.loops) << clip.trigger;
+    const bool flies = clip.trigger.ends_with("Arrow") || clip.trigger.ends_with("Pre");
+    EXPECT_EQ(player.IsEffectEnd(), !flies) << clip.trigger;
   }
 }
 

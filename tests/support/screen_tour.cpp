@@ -1,9 +1,14 @@
 #include "support/screen_tour.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "enemies/enemy.h"
+#include "platform/strings.h"
+#include "platform/ui/image.h"
 #include "player/player.h"
 #include "support/late_save.h"
 
@@ -69,18 +74,38 @@ const std::vector<Route> LATE_ROUTES = {
     {"medal", {"Dictionary", "medal", ROW}},
     {"rankings", {"Ranking"}},
     {"ranking", {"Ranking", "Dungeon3Button"}},
+    {"ranking-report", {"Ranking", "Dungeon3Button", ROW}},
     {"help", {"Help"}},
     {"help-entries", {"Help", "戦闘基礎"}},
     {"help-entry", {"Help", "戦闘基礎", ROW}},
 };
+
+// Backs out to the main menu, or throws if the screen is a dead end.
+void LeaveScreen(GameDriver& game, std::string_view screen) {
+  constexpr int MOST_TAPS = 100;  // a chapter is left by reading it to its end
+  constexpr std::array WAYS_BACK{"ConfirmCancel", "ConfirmOK", "Back", "StoryNext"};
+  constexpr Vec2 BESIDE_A_LIST{1, 1};
+  game.TapAt(BESIDE_A_LIST);
+  for (int taps = 0; !game.FindButton("Quit"); ++taps) {
+    const auto* way =
+        std::ranges::find_if(WAYS_BACK, [&](const char* name) { return game.FindButton(name); });
+    if (way == WAYS_BACK.end() || taps == MOST_TAPS) {
+      throw std::runtime_error(Cat("no way back from ", screen, ":\n", game.VisibleText()));
+    }
+    game.Tap(*way);
+  }
+}
 
 void Follow(GameDriver& game, std::span<const Route> routes, const ScreenVisitor& visit) {
   for (const Route& route : routes) {
     game.Launch();
     for (const std::string_view button : route.taps) game.Tap(button);
     visit(route.screen);
+    LeaveScreen(game, route.screen);
   }
 }
+
+const MonsterSetup LAST_MONSTER{.kind = Monster::Slime, .cell = {8, 7}, .hp = 1};
 
 FloorSetup BusyFloor() {
   ItemData sword(ITEM_TYPE::Sword, 0);
@@ -91,7 +116,7 @@ FloorSetup BusyFloor() {
       .items = {ItemData(Potion::Restart), ItemData(ITEM_TYPE::Wand, 0), sword, shield},
       .skills = {Skill::Guard},
       .arts = {Arts::Three, Arts::Dance},
-      .magic = {FromIndex<Magic>(0), FromIndex<Magic>(20)},
+      .magic = {Magic::WindArrow, Magic::Explosion},
       .dungeon = 3,
       .floor = 2};
   const std::vector<Cell> cells{{8, 7}, {5, 9}, {10, 10}, {4, 6}, {7, 11}, {10, 5}, {12, 2}};
@@ -109,22 +134,28 @@ void TourPanels(GameDriver& game, const ScreenVisitor& visit) {
     game.Settle();
     visit(screen);
   };
+  const auto close = [&](std::string_view button) {
+    game.Tap(button);
+    game.Settle();
+    if (Game().player->IsMessageViewCovered())
+      throw std::runtime_error(Cat(button, " is no way back"));
+  };
   open("Item", "items");
   open("UseDropdown", "item-list");
   game.Tap("回生薬");
-  game.Press("DropdownCancel");
+  close("DropdownCancel");
   open("Arts", "arts");
-  game.Press("DropdownCancel");
+  close("DropdownCancel");
   open("Magic", "magic");
-  game.Press("DropdownCancel");
+  close("DropdownCancel");
   open("Exchange", "equipment");
-  game.Tap("ExchangeOK");
+  close("ExchangeOK");
   open("Menu", "status");
   open("Log", "log");
   open("Config", "settings");
-  game.Tap("MenuClose");
+  close("MenuClose");
   open("Direction", "turning");
-  game.Press("Direction");
+  close("Direction");
 
   for (const std::string_view page : {"monster", "elite"}) {
     game.TapCell(game.Foe().toXY);
@@ -133,8 +164,26 @@ void TourPanels(GameDriver& game, const ScreenVisitor& visit) {
   game.TapCell(game.Foe().toXY);
 }
 
+void TourSpell(GameDriver& game, const ScreenVisitor& visit) {
+  game.Press("Magic");
+  game.Tap("UseNext");
+  game.Tap("DropdownOK");
+  game.RunUntil([] { return !Game().player->IsEffectEnd(); });
+  visit("spell");
+  game.Settle();
+}
+
+void VisitResult(GameDriver& game, const ScreenVisitor& visit, std::string_view screen) {
+  game.RunUntil([] { return Game().player->isResultDisplay; });
+  game.RunFor(1);
+  visit(screen);
+  game.Tap(*Game().levelImage);
+  game.RunUntil([] { return Game().displayTitle; });
+  LeaveScreen(game, screen);
+}
+
 void TourEndings(GameDriver& game, const ScreenVisitor& visit) {
-  game.StartFloor({.monsters = {{.kind = Monster::Slime, .cell = {8, 7}, .hp = 1}}, .dungeon = 3});
+  game.StartFloor({.monsters = {LAST_MONSTER}, .dungeon = 3});
   game.Press("Attack");
   visit("stairs");
   game.Tap("Yes");
@@ -149,9 +198,13 @@ void TourEndings(GameDriver& game, const ScreenVisitor& visit) {
   game.TapCell(game.HeroCell());
   visit("fall-report");
   game.Tap("No");
-  game.RunUntil([] { return Game().player->isResultDisplay; });
-  game.RunFor(1);
-  visit("result");
+  VisitResult(game, visit, "result");
+
+  game.StartFloor({.monsters = {LAST_MONSTER}, .floor = 2});
+  game.Press("Attack");
+  visit("last-floor");
+  game.Tap("Yes");
+  VisitResult(game, visit, "victory");
 }
 
 }  // namespace
@@ -185,6 +238,7 @@ void TourDungeon(GameDriver& game, const ScreenVisitor& visit) {
   game.Press("Attack");
   visit("battle");
   TourPanels(game, visit);
+  TourSpell(game, visit);
   TourEndings(game, visit);
 }
 

@@ -52,7 +52,8 @@ void WritePage(const std::filesystem::path& file, std::span<const Exhibit> exhib
     Widget& cell = row->Add({.width = grid.size});
     if (exhibit.picture.empty()) continue;
     cell.Add<Image>({.top = CAPTION_HEIGHT}, "board/floor#0").Add<Image>({}, exhibit.picture);
-    cell.Add<Text>({.top = 0, .height = CAPTION_HEIGHT}, theme::Label(7), exhibit.caption);
+    cell.Add<Text>({.top = 0, .height = CAPTION_HEIGHT}, theme::Label(7, Align::Start),
+                   exhibit.caption);
   }
 
   DrawList list;

@@ -9,22 +9,28 @@
 namespace kelvantor {
 namespace {
 
+Rect SquareOnScreen(const Camera& camera, Vec2 center, float size) {
+  return Rect::Around(camera.WorldToScreen(center),
+                      Vec2{size, size} * camera.ScreenUnitsPerWorldUnit());
+}
+
 void DrawSprite(DrawList& list, const SceneObject& object, const Camera& camera, const Rect& clip) {
-  const float zoom = camera.ScreenUnitsPerWorldUnit();
-  const auto square = [&](Vec2 center, float size) {
-    return Rect::Around(camera.WorldToScreen(center), Vec2{size, size} * zoom);
-  };
   const Sprite& sprite = object.spriteRenderer;
   list.push_back({clip, DrawPicture{.picture = sprite.picture,
-                                    .rect = square(object.position, sprite.size),
+                                    .rect = SquareOnScreen(camera, object.position, sprite.size),
                                     .tint = sprite.color,
                                     .mirrored = sprite.mirrored,
                                     .rotation = object.rotation,
                                     .scale = object.scale,
                                     .worldOrigin = camera.WorldToScreen({})}});
+}
+
+void DrawBadge(DrawList& list, const SceneObject& object, const Camera& camera, const Rect& clip) {
+  const Sprite& sprite = object.spriteRenderer;
   if (const auto& badge = sprite.badge) {
+    const Rect square = SquareOnScreen(camera, object.position + badge->offset, badge->size);
     list.push_back({clip, DrawPicture{.picture = badge->picture,
-                                      .rect = square(object.position + badge->offset, badge->size),
+                                      .rect = square,
                                       .tint = sprite.color,
                                       .rotation = badge->rotation}});
   }
@@ -148,6 +154,7 @@ void Scene::DrawView(DrawList& list, const Camera& camera, const Rect& screen) c
     return std::pair(object->spriteRenderer.order, -object->position.y);
   });
   for (const SceneObject* object : visible) DrawSprite(list, *object, camera, clip);
+  for (const SceneObject* object : visible) DrawBadge(list, *object, camera, clip);
 }
 
 }  // namespace kelvantor

@@ -8,7 +8,7 @@
 
 namespace kelvantor {
 
-// A small second picture that goes with a sprite and is drawn over it.
+// A small second picture that goes with a sprite and is drawn over all sprites.
 struct Badge {
   std::string picture;
   float size = 1;

@@ -46,6 +46,7 @@ void KeepUpToDate(Widget& parent, std::function<void()> follow) {
 void BuildDungeonUi(Widget& parent, Player& player) {
   using namespace dungeon_ui;
   BuildStatusLine(parent, player);
+  BuildMinimapEdge(parent, player);
   BuildMessageWindow(parent);
   BuildControls(parent, player);
   BuildUsePanel(parent, player);

@@ -1,3 +1,5 @@
+#include "engine/game_manager.h"
+#include "platform/application.h"
 #include "player/player.h"
 #include "scenes/dungeon_ui/parts.h"
 
@@ -11,15 +13,14 @@ constexpr float BAD_STATUS_WIDTH = 176;
 constexpr float STATUS_ROW_HEIGHT = 32;
 constexpr float STATUS_ROW_GAP = 4;
 
-// The log is cut into lines of twenty characters, of which five show.
-constexpr TextStyle MESSAGE = Outlined(Body());
-constexpr float MESSAGE_LINES_HEIGHT = 5 * MESSAGE.format.size * MESSAGE.format.lineHeight;
+// The log is cut into lines of twenty characters, of which six show.
+constexpr TextStyle MESSAGE = Outlined(Body(MESSAGE_SIZE));
+constexpr float MESSAGE_LINES_HEIGHT = 6 * MESSAGE.format.size * MESSAGE.format.lineHeight;
 constexpr float MESSAGE_PADDING = 6;
 constexpr float MESSAGE_HEIGHT = MESSAGE_LINES_HEIGHT + 2 * MESSAGE_PADDING;
 
 constexpr float CARD_MARGIN = 28;
-constexpr Place HINT{
-    .bottom = CONTROLS_HEIGHT + MESSAGE_HEIGHT + MARGIN, .width = 200, .height = 40};
+constexpr Place HINT{.width = 200, .height = 40};
 
 // A bar with its reading written on it.
 void AddGauge(Widget& column, Color color, Slider*& bar, Text*& reading) {
@@ -50,13 +51,31 @@ void BuildStatusLine(Widget& parent, Player& player) {
   line.statusText = &row.Add<Text>({.width = BAD_STATUS_WIDTH}, twoRows);
 }
 
+void BuildMinimapEdge(Widget& parent, const Player& player) {
+  Widget& layer = parent.Add();
+  KeepUpToDate(layer, [&layer, &player] {
+    Widget& edge = layer.Find("MinimapEdge");
+    const auto& camera = App().scene.Find<Camera>("Minimap Camera");
+    // The menu frames the minimap itself, and a blind player has none.
+    edge.SetActive(camera.enabled && !camera.clearsBackground && !player.playerData.Darkness());
+    if (!edge.IsActive()) return;
+    const Rect room = Game().boardScript.MinimapRoom(camera);
+    edge.place = {.left = room.x, .top = room.y, .width = room.width, .height = room.height};
+  });
+  auto& edge = layer.Add<Panel>({}, HAIRLINE);
+  edge.name = "MinimapEdge";
+  edge.blocksInput = false;
+}
+
 void BuildMessageWindow(Widget& parent) {
   auto& window =
       parent.Add<Panel>({.bottom = CONTROLS_HEIGHT, .height = MESSAGE_HEIGHT}, BoxStyle{});
   // The engine gives the window its colour; a veil over that tones it down to the theme.
-  auto& veil = window.Add<Panel>({}, BoxStyle{});
+  KeepUpToDate(window, [&window] { window.Find("MessageVeil").SetActive(window.blocksInput); });
+  auto& veil = window.Add<Panel>({}, VEIL);
+  veil.name = "MessageVeil";
   veil.blocksInput = false;
-  KeepUpToDate(window, [&veil, &window] { veil.style = window.blocksInput ? VEIL : BoxStyle{}; });
+  veil.Add<Panel>({.top = 0, .height = 1}, RULE).blocksInput = false;
   window.name = "MessageImage";
   const ScrollingText log =
       AddScrollingText(window, {MARGIN, MESSAGE_PADDING, GAP, MESSAGE_PADDING}, MESSAGE);
@@ -67,14 +86,25 @@ void BuildMessageWindow(Widget& parent) {
 void BuildFloorCard(Widget& parent) {
   auto& card = parent.Add<Panel>({.bottom = CONTROLS_HEIGHT}, BoxStyle{.fill = BLACK});
   card.name = "LevelImage";
+  // The frame comes with the text, once the card has darkened.
+  KeepUpToDate(card, [&card] {
+    card.Find("LevelFrame").SetActive(!card.Find<Text>("LevelText").GetText().empty());
+  });
+  Panel& frame = AddFrame(card, Inset(GAP));
+  frame.name = "LevelFrame";
+  frame.style.fill = NIGHT;
   card.Add<Text>(Inset(CARD_MARGIN), Fitted()).name = "LevelText";
   card.SetActive(false);
 }
 
 void BuildTapHint(Widget& parent, const Player& player) {
   Widget& layer = parent.Add();
-  KeepUpToDate(layer,
-               [&layer, &player] { layer.Find("TapHint").SetActive(player.IsWaitingForTap()); });
+  KeepUpToDate(layer, [&layer, &player] {
+    Widget& hint = layer.Find("TapHint");
+    hint.SetActive(player.IsWaitingForTap());
+    // Over the message window, or at the foot of the result card, clear of a long result.
+    hint.place.bottom = CONTROLS_HEIGHT + MARGIN + (player.isResultDisplay ? 0 : MESSAGE_HEIGHT);
+  });
   auto& hint = layer.Add<Panel>(HINT, HINT_BOX);
   hint.name = "TapHint";
   hint.blocksInput = false;

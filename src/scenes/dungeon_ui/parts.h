@@ -33,6 +33,7 @@ void KeepUpToDate(Widget& parent, std::function<void()> follow);
 
 // hud.cpp
 void BuildStatusLine(Widget& parent, Player& player);
+void BuildMinimapEdge(Widget& parent, const Player& player);
 void BuildMessageWindow(Widget& parent);
 void BuildFloorCard(Widget& parent);
 void BuildTapHint(Widget& parent, const Player& player);
