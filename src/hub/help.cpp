@@ -56,6 +56,7 @@ void Title::DisplayHelp(TITLE_HELP tab) {
   selected = 0;
   const HelpTab help = TabOf(tab);
   std::vector<std::string> rows;
+  rows.reserve(help.names.size());
   for (int entry = 0; entry < std::ssize(help.names); ++entry) {
     rows.push_back(Cat(EntryNumber(entry), "  ", help.RowName(entry)));
   }

@@ -59,6 +59,7 @@ void Title::DisplayItemBox(int select, bool update) {
   std::ranges::sort(Box(), {}, [](const ItemData& item) { return std::pair(item.type, item.id); });
 
   std::vector<std::string> rows;
+  rows.reserve(worn.ItemBoxSize());
   for (int slot = 0; slot < worn.ItemBoxSize(); ++slot) {
     rows.push_back(Cat(Marker(slot == select), SlotName(slot, equipStatus)));
   }

@@ -27,7 +27,7 @@ struct DateTime {
   // Replaces yyyy, MM, dd, HH, mm, ss and fff in `pattern`.
   std::string Format(std::string_view pattern) const;
 
-  auto operator<=>(const DateTime&) const = default;
+  auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 }  // namespace kelvantor

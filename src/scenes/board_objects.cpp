@@ -34,8 +34,8 @@ Object& CreateSprite(Vec2 position, Sprite sprite) {
   return object;
 }
 
-ObjectTemplate<> TemplateOf(Sprite sprite) {
-  return [sprite = std::move(sprite)](Vec2 at) -> SceneObject& { return CreateSprite(at, sprite); };
+ObjectTemplate<> TemplateOf(const Sprite& sprite) {
+  return [sprite](Vec2 at) -> SceneObject& { return CreateSprite(at, sprite); };
 }
 
 // The cracks and moss follow from the cell, so they take nothing from the game's generator.

@@ -31,7 +31,7 @@ void AddCorner(Widget& frame, bool right, bool bottom) {
   Place place{.width = CORNER_SIZE, .height = CORNER_SIZE};
   (right ? place.right : place.left) = CORNER_INSET;
   (bottom ? place.bottom : place.top) = CORNER_INSET;
-  Image& corner = frame.Add<Image>(place, "hub/corner");
+  auto& corner = frame.Add<Image>(place, "hub/corner");
   corner.mirrored = right != bottom;
   corner.rotation = bottom ? 180 : 0;
 }

@@ -36,9 +36,9 @@ std::vector<ItemData> Abilities(const std::vector<ItemData>& own,
 }
 
 const ItemData& BareHand(ITEM_TYPE type) {
-  static const ItemData sword = ItemData::Placeholder(ITEM_TYPE::Sword);
-  static const ItemData shield = ItemData::Placeholder(ITEM_TYPE::Shield);
-  return type == ITEM_TYPE::Sword ? sword : shield;
+  static const ItemData SWORD = ItemData::Placeholder(ITEM_TYPE::Sword);
+  static const ItemData SHIELD = ItemData::Placeholder(ITEM_TYPE::Shield);
+  return type == ITEM_TYPE::Sword ? SWORD : SHIELD;
 }
 
 const ItemData& Equipped(const std::vector<ItemData>& items, ITEM_TYPE type) {

@@ -1,8 +1,10 @@
 #include "data/save/soundness.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <string_view>
 
 #include "data/setting.h"
 
@@ -37,9 +39,15 @@ constexpr Bounds ELITE = {NO_ELITE, ENUM_SIZE<Elite> - 1};
 
 using std::ranges::all_of;
 
+// Names stand in dialogs, where an endless one would push the buttons off the screen.
+bool IsName(std::string_view name) {
+  constexpr std::size_t MOST_BYTES = 150;
+  return name.size() <= MOST_BYTES && name.find('\n') == std::string_view::npos;
+}
+
 bool IsSoundItem(const ItemData& item) {
   const ItemSetting* row = Setting::FindItemRow(item.type, item.id);
-  return row != nullptr && row->type == item.type &&
+  return row != nullptr && row->type == item.type && IsName(item.name) &&
          item.basis.has_value() == row->basis.has_value() &&
          item.bonus.has_value() == row->bonus.has_value() &&
          item.bonus2.has_value() == row->bonus2.has_value() &&
@@ -81,16 +89,17 @@ bool IsDrawn(const MemoirData& memoir) {
 bool IsSoundMemoir(const MemoirData& memoir) {
   const bool unique = memoir.job == -1 && memoir.rank == -1;
   return (unique || IsDrawn(memoir)) && TALLY(memoir.uid) && STATISTIC.Hold(memoir.status) &&
+         IsName(memoir.name) && IsName(memoir.JobName) &&
          AreMemoirAbilities(memoir.skillList, memoir.exSkillList, ITEM_TYPE::Skill) &&
          AreMemoirAbilities(memoir.artsList, memoir.exArtsList, ITEM_TYPE::Arts) &&
          AreMemoirAbilities(memoir.magicList, memoir.exMagicList, ITEM_TYPE::Magic);
 }
 
 bool IsSoundCharacter(const CharacterData& character) {
-  return HIT_POINTS.Hold({character.maxHp, character.hp}) && AMOUNT.Hold(character.offense) &&
-         PERCENT.Hold(character.deffense) && AMOUNT.Hold(character.maxResist) &&
-         RESISTANCE.Hold(character.resist) && AMOUNT.Hold(character.offenseStatus) &&
-         AMOUNT.Hold(character.deffenseStatus) &&
+  return IsName(character.name) && HIT_POINTS.Hold({character.maxHp, character.hp}) &&
+         AMOUNT.Hold(character.offense) && PERCENT.Hold(character.deffense) &&
+         AMOUNT.Hold(character.maxResist) && RESISTANCE.Hold(character.resist) &&
+         AMOUNT.Hold(character.offenseStatus) && AMOUNT.Hold(character.deffenseStatus) &&
          all_of(character.badstatus, AMOUNT, &TmpStatus::turn) &&
          COORDINATE.Hold({character.x, character.y}) &&
          FACING.Hold({character.directionX, character.directionY});
@@ -187,7 +196,7 @@ bool IsSound(const DungeonData& dungeon) {
   if (ritual && !(dungeon.memoir && IsDrawn(*dungeon.memoir))) return false;
   return Below(ritual ? Setting::ALTAR_SLOT_NUM : Setting::STORY_DUNGEON_NUM)(dungeon.id) &&
          Below(Setting::RANK_NUM)(dungeon.rank) && FLOOR(dungeon.lastFloor) &&
-         TALLY.Hold({dungeon.arraivalFloor, dungeon.attackNum}) &&
+         IsName(dungeon.name) && TALLY.Hold({dungeon.arraivalFloor, dungeon.attackNum}) &&
          RITUAL.Hold(dungeon.addRituals) && dungeon.EnemyKind() > 0 &&
          HasShape(dungeon.enemyMap, dungeon.lastFloor, dungeon.EnemyKind()) &&
          HasShape(dungeon.eliteMap, dungeon.lastFloor, dungeon.EnemyNum()) &&

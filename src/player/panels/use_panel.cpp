@@ -19,6 +19,7 @@ struct Shelf {
 
 std::vector<ItemData*> EntriesOf(std::vector<ItemData>& list) {
   std::vector<ItemData*> entries;
+  entries.reserve(list.size());
   for (ItemData& entry : list) entries.push_back(&entry);
   return entries;
 }

@@ -20,6 +20,7 @@ constexpr float PORTRAIT_HEIGHT = 420;
 constexpr float TEXT_TOP = PORTRAIT_HEIGHT + PADDING - 11 * LINE_HEIGHT;
 constexpr float STAGE_HEIGHT = PORTRAIT_HEIGHT + 8 * LINE_HEIGHT + 2 * PADDING;
 
+constexpr float PLATE_HEIGHT = 48;  // for the name on a partner's card
 constexpr float TRADE_HEIGHT = 92;
 constexpr int MOST_MADE_AT_ONCE = 10;
 
@@ -57,7 +58,6 @@ void AddTapArea(Widget& parent, std::string_view name, Action onTap) {
 
 void BuildPartnerChoice(Widget& parent, Title& title) {
   constexpr float CARD_HEIGHT = 296;
-  constexpr float PLATE_HEIGHT = 48;
   constexpr ButtonStyle CARD = [] {
     ButtonStyle style = ButtonOf(RAISED.WithAlpha(0.75F), SURFACE, BRASS_DARK);
     style.labelPlace = {.bottom = 0, .height = PLATE_HEIGHT};

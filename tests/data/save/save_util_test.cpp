@@ -234,6 +234,7 @@ TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
       [](Game& g) { g.Enemy().y = -1; },
       [](Game& g) { g.dungeonData.id = 7; },
       [](Game& g) { g.dungeonData.lastFloor = 0; },
+      [](Game& g) { g.dungeonData.name.assign(3000, '['); },
       [](Game& g) { g.dungeonData.addRituals[MONSTER_TYPE::Beast] = 1; },
       [](Game& g) { g.dungeonData.enemyMap.at(1, 0) = -1; },
       [](Game& g) { g.floorData.floor = 3; },
