@@ -1,6 +1,7 @@
 #include "enemies/enemy.h"
 
 #include <exception>
+#include <utility>
 
 #include "enemies/surroundings.h"
 #include "engine/game_util.h"
@@ -31,10 +32,7 @@ void Enemy::onFrame() {
   }
 }
 
-void Enemy::onDestroy() {
-  SetShown(false);
-  isAttacking = false;
-}
+void Enemy::onDestroy() { SetShown(false); }
 
 bool Enemy::IsNearPlayer(int cells) const { return GameUtil::IsAround(*this, ThePlayer(), cells); }
 
@@ -56,6 +54,7 @@ void Enemy::AdvanceFrame() {
   PlaceOverlay();
   AdvanceDamageFlash();
 
+  if (isAttacking && !IsAlive()) AbandonAttack();
   if (isWait || IsSliding()) return;
   if (adjustPosition != Vec2{}) {
     ReturnFromLunge();
@@ -70,6 +69,17 @@ void Enemy::AdvanceFrame() {
 // A normal attack is nothing but its lunge.
 bool Enemy::HasAttackEnded() {
   return !HasChosenSpecial() || (!specialAttackDelay && AttackAfter());
+}
+
+// The attack of a monster that falls halfway through never lands, and leaves nothing behind.
+void Enemy::AbandonAttack() {
+  isAttacking = false;
+  if (!HasChosenSpecial()) return;
+  EndEffect();
+  if (throwingObject) std::exchange(throwingObject, nullptr)->Destroy();
+  scale = 1;
+  adjustPosition = {};
+  SnapTo(toXY);
 }
 
 // One that has come within reach stays, and strikes when the turn loop comes to it.

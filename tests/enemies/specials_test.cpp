@@ -262,6 +262,32 @@ TEST_F(Specials, HealingComesToNothingWhenThePatientHasFallen) {
   EXPECT_FALSE(Earned(Medal::BadHeal2));
 }
 
+TEST_F(Specials, AttackerThatFallsHalfwayLandsNothingAndLeavesNothingBehind) {
+  const std::pair<Special, int> rows[] = {
+      {Special::FireArrow, 5}, {Special::FireBreath, 5}, {Special::FireDash, 3},
+      {Special::Pumpkin, 3},   {Special::Thunder, 3},    {Special::Shout, 1},
+      {Special::DrainMp, 1},   {Special::Rejection, 1},
+  };
+  for (const auto& [special, distance] : rows) {
+    SCOPED_TRACE(ItemData(special).name);
+    Face({.monsters = {Using(special, Monster::Slime, Right(distance)), Dummy({1, 1})}});
+    Record().hp = 1;
+    StartMonstersTurn();
+    RunUntil([this] { return Foe().isAttacking; });
+    Step(3);
+    const SceneObject* thrown = Foe().throwingObject;
+    Foe().LoseHp(1);
+    Settle();
+
+    EXPECT_EQ(Turn(), 1);
+    EXPECT_FALSE(HeroWasHit());
+    EXPECT_EQ(Game().floorData.defeated, 1);
+    EXPECT_TRUE(Foe().IsEffectEnd());
+    EXPECT_TRUE(!thrown || thrown->IsDestroyed());
+    EXPECT_EQ(Foe().scale, 1);
+  }
+}
+
 TEST_F(Specials, CurseTakesAbilitiesUntilNoneAreLeft) {
   Face({.monsters = {Using(Special::Curse2, Monster::Grudge, Right(1))},
         .arts = {Arts::Three, Arts::Eight},

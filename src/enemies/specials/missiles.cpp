@@ -47,8 +47,6 @@ bool FlyToPlayer(const SpecialUse& use, float drop) {
   return HasReached(point, use.player.position) || HasFlown(use.monster, point, LONGEST_FLIGHT);
 }
 
-void EndEffect(const SpecialUse& use) { use.monster.effect->animator.SetTrigger("None"); }
-
 // Arrows. A special's value is its range.
 
 bool HasClearShot(const SpecialUse& use) { return use.IsInClearLine(use.special.value); }
@@ -57,7 +55,7 @@ bool FlyArrow(const SpecialUse& use) { return FlyToPlayer(use, ARROW_DROP); }
 
 void LandArrow(const SpecialUse& use) {
   use.DealPowerDamage();
-  EndEffect(use);
+  use.monster.EndEffect();
 }
 
 // Breath passes over whatever is in its way, and burns once it has burst.
@@ -160,7 +158,7 @@ void LandDash(const SpecialUse& use) {
   GameUtil::WarpTo(monster,
                    isStopped ? use.player.toXY - monster.direction : FarthestLanding(monster));
   monster.SetShown(true);
-  EndEffect(use);
+  monster.EndEffect();
 
   use.DealPowerDamage();
   GameUtil::ChangeStatus(use.player, monster.enemyData.offenseStatus, /*shieldEnable=*/true);
