@@ -92,6 +92,21 @@ TEST_F(MonsterAttack, BlowWearsResistanceDownAndTheShieldAnswers) {
   EXPECT_EQ(Foe().position, MovingObject::StandingPoint(Right(1)));
 }
 
+TEST_F(MonsterAttack, EachCounterShieldAnswersWithItsOwnStatus) {
+  const std::pair<Shield, BADSTATUS> rows[] = {{Shield::Fin, BADSTATUS::Poison},
+                                               {Shield::Aigis, BADSTATUS::Calamity},
+                                               {Shield::Evalach, BADSTATUS::Confusion},
+                                               {Shield::Achilles, BADSTATUS::Seal}};
+  for (const auto& [shield, status] : rows) {
+    Face({.monsters = {{Monster::Slime, Right(1)}}, .items = {Worn(shield)}});
+    Record().maxResist.fill(100);
+    BadStatusArray expected = Record().resist = Record().maxResist;
+    expected[status] -= 15;
+    PassTurn();
+    EXPECT_EQ(Record().resist, expected) << ItemData(shield).name;
+  }
+}
+
 TEST_F(MonsterAttack, CorneredCasterDoesNothingUnlessItIsSealed) {
   Face({.monsters = {Using(Special::ThunderDash, Monster::ThunderBird, Right(1))}});
   EXPECT_FALSE(Foe().CanAttack());

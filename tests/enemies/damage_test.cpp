@@ -61,6 +61,27 @@ TEST_F(MonsterDamage, WispSplitsUnlessAfflicted) {
   EXPECT_EQ(Game().enemies.size(), 2);
 }
 
+TEST_F(MonsterDamage, ElitesReactToAHitEvenWhileAfflicted) {
+  struct Row {
+    Elite elite;
+    int damage;
+    std::string_view reaction;
+  };
+  const Row rows[] = {
+      {Elite::Poison, 1, "は分裂した"},
+      {Elite::Deffense, 1, "は分裂した"},
+      {Elite::Mushroom, 1, "から胞子が噴き出した"},
+      {Elite::Power, 999, "は死の寸前で踏みとどまった"},
+      {Elite::Regenerate, 999, "は死の寸前で踏みとどまった"},
+  };
+  for (const Row& row : rows) {
+    Face({.monsters = {{Monster::Slime, Right(1), row.elite}}});
+    Afflict(Record(), BADSTATUS::Seal);
+    Foe().LoseHp(row.damage);
+    EXPECT_TRUE(Logged(row.reaction)) << Record().name;
+  }
+}
+
 TEST_F(MonsterDamage, DyingMushroomStillSporesThePlayer) {
   Face({.monsters = {{Monster::Amanita, Right(1)}, Dummy({1, 1})}});
   Foe().LoseHp(999);

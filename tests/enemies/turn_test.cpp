@@ -48,6 +48,14 @@ TEST_F(MonsterTurn, ReaperStepsAsideAfterItsBlow) {
   EXPECT_TRUE(Foe().IsNearPlayer());
 }
 
+TEST_F(MonsterTurn, OnlyTheGreedyOfTheFastElitesStepsAside) {
+  for (const Elite elite : {Elite::Darkness, Elite::NoAdd}) {
+    Face({.monsters = {{Monster::Slime, Right(1), elite}}});
+    PassTurn();
+    EXPECT_EQ(Foe().toXY != Right(1), elite == Elite::Darkness);
+  }
+}
+
 TEST_F(MonsterTurn, SharedCellIsLeftByAStepOrElseByAWarp) {
   Face({.monsters = {Dummy({3, 3}), Dummy({3, 3})}});
   PassTurn();
