@@ -10,11 +10,12 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
-#include <rapidjson/document.h>
 #include <rapidjson/writer.h>
 
 #include "platform/date_time.h"
+#include "platform/storage/json_cursor.h"
 
 // Records as JSON text. A record lists its stored fields once, for writing and reading alike:
 //
@@ -103,95 +104,118 @@ class Writer : private rapidjson::Writer<TextStream> {
 };
 
 template <class T>
-bool Take(const rapidjson::Value& json, T& value);
+bool Take(Cursor& json, T& value);
 
-// Fills the fields of one record from the members of one object.
+// Fills the fields of one record from the members of one object, starting just inside its brace.
 class Reader {
  public:
-  explicit Reader(const rapidjson::Value& json) : object(json), next(json.MemberBegin()) {}
-
-  template <class T>
-  void operator()(std::string_view key, T& value) {
-    if (const rapidjson::Value* member = Find(key)) ok = ok && Take(*member, value);
-  }
-
-  bool Succeeded() const { return ok; }
-
- private:
-  using Member = rapidjson::Value::ConstMemberIterator;
-
-  static bool IsNamed(Member member, std::string_view key) {
-    return std::string_view(member->name.GetString(), member->name.GetStringLength()) == key;
-  }
+  explicit Reader(Cursor& json) : json(json), start(json) {}
 
   // Members come in the order of the fields unless another version wrote them.
-  const rapidjson::Value* Find(std::string_view key) {
-    if (next != object.MemberEnd() && IsNamed(next, key)) return &(next++)->value;
-    for (Member member = object.MemberBegin(); member != object.MemberEnd(); ++member) {
-      if (IsNamed(member, key)) {
-        next = member + 1;
-        return &member->value;
-      }
+  template <class T>
+  void operator()(std::string_view key, T& value) {
+    if (!ok) return;
+    if (Cursor ahead = json; (isFirst || ahead.Accept(',')) && ahead.AcceptKey(key)) {
+      json = ahead;
+      isFirst = false;
+      ok = Take(json, value);
+    } else if (std::optional<Cursor> member = Find(key)) {
+      ok = Take(*member, value);
     }
-    return nullptr;
   }
 
-  const rapidjson::Value& object;
-  Member next;
+  // Passes over the rest of the object.
+  bool Finish() {
+    while (ok && !json.Accept('}')) {
+      ok =
+          (std::exchange(isFirst, false) || json.Accept(',')) && json.TakeKey() && json.TakeValue();
+    }
+    return ok;
+  }
+
+ private:
+  std::optional<Cursor> Find(std::string_view key) const {
+    Cursor member = start;
+    while (const std::optional<std::string> name = member.TakeKey()) {
+      if (*name == key) return member;
+      if (!member.TakeValue() || !member.Accept(',')) break;
+    }
+    return std::nullopt;
+  }
+
+  Cursor& json;
+  Cursor start;
+  bool isFirst = true;
   bool ok = true;
 };
 
 template <Sequence T>
-bool TakeElements(const rapidjson::Value& json, T& sequence) {
-  if (!json.IsArray()) return false;
+bool TakeElements(Cursor& json, T& sequence) {
+  if (!json.Accept('[')) return false;
   if constexpr (Resizable<T>) {
     sequence.clear();
-    sequence.resize(json.Size());
+    while (!json.Accept(']')) {
+      if (!(sequence.empty() || json.Accept(',')) || !Take(json, sequence.emplace_back()))
+        return false;
+    }
+    sequence.shrink_to_fit();
+    return true;
+  } else {
+    for (bool isFirst = true; auto& element : sequence) {
+      if (!(std::exchange(isFirst, false) || json.Accept(',')) || !Take(json, element))
+        return false;
+    }
+    return json.Accept(']');
   }
-  if (std::ssize(sequence) != json.Size()) return false;
-  const rapidjson::Value* source = json.Begin();
-  for (auto& element : sequence) {
-    if (!Take(*source++, element)) return false;
-  }
-  return true;
 }
 
-inline DateTime DateTimeOf(const rapidjson::Value& json) {
-  constexpr std::int64_t YEAR_10000 = 253'402'300'800'000;
-  const bool usable = json.IsInt64() && json.GetInt64() >= 0 && json.GetInt64() < YEAR_10000;
-  return usable ? DateTime{json.GetInt64()} : DateTime{};
+// An absent value is written as null, but an empty object means the same.
+inline bool AcceptAbsent(Cursor& json) {
+  Cursor ahead = json;
+  if (ahead.Accept('n')) return json.TakeValue().has_value();
+  if (!ahead.Accept('{') || !ahead.Accept('}')) return false;
+  json = ahead;
+  return true;
 }
 
 template <class T>
-bool Take(const rapidjson::Value& json, T& value) {
-  if constexpr (std::same_as<T, bool>) {
-    if (!json.IsBool()) return false;
-    value = json.GetBool();
-  } else if constexpr (std::same_as<T, int> || std::is_enum_v<T>) {
-    if (!json.IsInt()) return false;
-    value = static_cast<T>(json.GetInt());
+bool Convert(Cursor::Value& json, T& value) {
+  const auto* whole = std::get_if<std::int64_t>(&json);
+  if constexpr (std::same_as<T, int> || std::is_enum_v<T>) {
+    if (!whole || !std::in_range<int>(*whole)) return false;
+    value = static_cast<T>(*whole);
   } else if constexpr (std::same_as<T, float>) {
     constexpr double LARGEST = std::numeric_limits<float>::max();
-    if (!json.IsNumber() || json.GetDouble() < -LARGEST || json.GetDouble() > LARGEST) return false;
-    value = static_cast<float>(json.GetDouble());
+    if (whole) json = static_cast<double>(*whole);
+    const auto* real = std::get_if<double>(&json);
+    if (!real || *real < -LARGEST || *real > LARGEST) return false;
+    value = static_cast<float>(*real);
   } else if constexpr (std::same_as<T, DateTime>) {
-    value = DateTimeOf(json);
-  } else if constexpr (std::same_as<T, std::string>) {
-    if (!json.IsString()) return false;
-    value.assign(json.GetString(), json.GetStringLength());
+    constexpr std::int64_t YEAR_10000 = 253'402'300'800'000;
+    value = whole && *whole >= 0 && *whole < YEAR_10000 ? DateTime{*whole} : DateTime{};
+  } else {
+    if (!std::holds_alternative<T>(json)) return false;
+    value = std::get<T>(std::move(json));
+  }
+  return true;
+}
+
+template <class T>
+bool Take(Cursor& json, T& value) {
+  if constexpr (std::is_scalar_v<T> || std::same_as<T, std::string> || std::same_as<T, DateTime>) {
+    std::optional<Cursor::Value> found = json.TakeValue();
+    return found && Convert(*found, value);
   } else if constexpr (Optional<T>) {
     value.reset();
-    const bool absent = json.IsNull() || (json.IsObject() && json.ObjectEmpty());
-    return absent || Take(json, value.emplace());
+    return AcceptAbsent(json) || Take(json, value.emplace());
   } else if constexpr (Sequence<T>) {
     return TakeElements(json, value);
   } else {
-    if (!json.IsObject()) return false;
+    if (!json.Accept('{')) return false;
     Reader reader(json);
     value.Fields(reader);
-    return reader.Succeeded();
+    return reader.Finish();
   }
-  return true;
 }
 
 }  // namespace detail
@@ -209,11 +233,9 @@ std::string Write(const Record& record, std::size_t expectedSize = 0) {
 // reads as the distant past. False, with `record` partly filled, when the text is not JSON, a
 // member has the wrong type or a fixed array the wrong length.
 template <class Record>
-[[nodiscard]] bool Read(std::string text, Record& record) {
-  rapidjson::Document document;
-  // Iteratively, so that no depth of nesting can overflow the stack.
-  document.ParseInsitu<rapidjson::kParseIterativeFlag>(text.data());
-  return !document.HasParseError() && detail::Take(document, record);
+[[nodiscard]] bool Read(const std::string& text, Record& record) {
+  Cursor json(text);
+  return detail::Take(json, record) && json.AtEnd();
 }
 
 }  // namespace kelvantor::Json

@@ -60,7 +60,8 @@ TEST(Json, AwkwardValuesComeBackUnchanged) {
 
 TEST(Json, ReadsTheMembersItFindsInAnyOrder) {
   Hand hand;
-  ASSERT_TRUE(Json::Read(R"({"luck":1,"new":[{}],"trump":{},"cards":[{"suit":1}]})", hand));
+  ASSERT_TRUE(
+      Json::Read(R"( {"luck":1, "new":[{}], "trump":{ }, "c\u0061rds" : [ {"suit":1} ]} )", hand));
   EXPECT_EQ(hand, (Hand{.cards = {{Suit::Spades, 1}}, .luck = 1}));
 }
 
@@ -78,6 +79,13 @@ TEST(Json, RefusesWhatIsNotTheRecord) {
       "[]",
       "{",
       "{} {}",
+      R"({"owner":"a",})",
+      R"({"owner":"a" "cards":[]})",
+      R"({"owner)",
+      R"({"cards":[{},]})",
+      R"({"cards":[{}{}]})",
+      R"({"trump":nul})",
+      R"({"new":[1,}})",
       R"({"owner":3})",
       R"({"cards":{}})",
       R"({"cards":[null]})",
@@ -87,7 +95,7 @@ TEST(Json, RefusesWhatIsNotTheRecord) {
       R"({"passed":[true,true,true]})",
       R"({"passed":[0,1]})",
       R"({"luck":1e300})",
-      std::string(200'000, '['),
+      R"({"new":)" + std::string(200'000, '['),
   };
   for (const std::string& text : texts) {
     Hand hand;
