@@ -15,7 +15,7 @@ namespace {
 
 constexpr float TILE_HEIGHT = 88;
 constexpr float TILE_ICON_SIZE = 44;
-constexpr float CORNER_BUTTON_WIDTH = 136;
+constexpr float SMALL_BUTTON_WIDTH = 124;
 
 constexpr ButtonStyle TILE = [] {
   ButtonStyle style = BUTTON;
@@ -53,13 +53,15 @@ void AddRunButtons(Column& menu, Title& title) {
       {"Continue", "つづきから", "continue", PRIMARY_BUTTON, Call(title, &Title::LoadGame)});
 }
 
+// The corners are left free: one tap too many on "Back" or "Attack" must not leave the game.
 void AddBottomLine(Column& menu, Title& title) {
   constexpr ButtonStyle QUIET = ButtonOf(SURFACE, GROUND, RAISED_LIGHT, Label(SMALL_SIZE));
-  const Place corner{.width = CORNER_BUTTON_WIDTH};
+  const Place small{.width = SMALL_BUTTON_WIDTH};
   auto& row = menu.Add<Row>({.height = ROW_HEIGHT}, GAP);
-  AddButton(row, corner, {"Store", "ストア", "store", QUIET, Title::OpenStorePage});
+  row.Add();
+  AddButton(row, small, {"Store", "ストア", "store", QUIET, Title::OpenStorePage});
+  AddButton(row, small, {"Quit", "終了", "quit", QUIET, Title::QuitGame});
   title.versionText = &row.Add<Text>({}, Outlined(Label(SMALL_SIZE, Align::Center, ASH)));
-  AddButton(row, corner, {"Quit", "終了", "quit", QUIET, Title::QuitGame});
 }
 
 }  // namespace
