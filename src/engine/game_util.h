@@ -112,6 +112,7 @@ class GameUtil {
   static bool HaveMedal(Medal medal);
   static void AddMedal(Medal medal);
   static void GetMedals(Widget& dialog, Text& message);
+  static void WinMemoir(const MemoirData& memoir);  // out of a grave, with its medals
   static bool UniqueAlreadyGet(int uniqueId);
 
   // The on-screen buttons: buttons.cpp.

@@ -207,7 +207,7 @@ void Title::SneakSteal(int slot) {
   ++system.sneakGet;
   system.sneakDollGive += price;
   hub.UpdateBloodStones();
-  system.AddMemoir(memoir);
+  GameUtil::WinMemoir(memoir);
   grave.isClear = true;
   // A suspended run of this grave must not win the memoir again, whatever becomes of the grave.
   if (DungeonData& run = Game().dungeonData;
@@ -220,8 +220,6 @@ void Title::SneakSteal(int slot) {
   // The notice's OK hands the medals out.
   Attention(Cat("忍び人形「任務、完了、御馳」\r\n『", memoir.Name(), "』の遺体を手に入れた"),
             SE::Warp);
-  GameUtil::AddMedal(Medal::Memoirs);
-  if (memoir.rank > TOP_RELIC_RANK) GameUtil::AddMedal(Medal::Memoirs2);
   GameUtil::AddMedal(Medal::Sneak);
 }
 

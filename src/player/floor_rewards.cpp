@@ -27,6 +27,7 @@ int RelicRankEarned(int floorRank) {
   return std::min(Game().dungeonData.rank - 1, BEST_FLOOR_RELIC) - floorRank;
 }
 
+// The row of OFFERINGS_WON. Only the highest rank of dungeon gets past the second.
 int RitualWeight(const DungeonData& dungeon) {
   const int rituals = GameUtil::Total(dungeon.addRituals);
   return dungeon.rank == LOWEST_RANK_WITH_OFFERINGS ? std::min(rituals / 3, 1)

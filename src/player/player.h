@@ -48,7 +48,7 @@ class Player : public MovingObject {
   void SetDirection(Cell step);  // only the signs count; (0, 0) keeps the facing
   void RandomDirChange();
   void UpdateEquipAnimater();
-  void BeforeTurnAction(bool sneakCancel);
+  void BeforeTurnAction(bool sneakCancel = true);
   void AttemptMove(Cell step) override;
 
   // The rules of each turn's end: turn_end.cpp. False when the player has no HP left.

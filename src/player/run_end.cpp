@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
@@ -13,6 +14,7 @@ namespace {
 // The two story dungeons that pay in offerings.
 constexpr int SINGULARITY_DUNGEON = 5;
 constexpr int WITCH_DUNGEON = 6;
+constexpr int WITCH_OFFERINGS = 5;  // of every kind
 
 // What the result screen tells, besides the score.
 struct Outcome {
@@ -35,7 +37,7 @@ Spoils OneRelic(int rank, int job) {
 Spoils StorySpoils(const DungeonData& dungeon, const SystemData& system) {
   Spoils spoils;
   if (dungeon.id >= SINGULARITY_DUNGEON) {
-    spoils.offerings.fill(dungeon.id == WITCH_DUNGEON ? 5 : 1);
+    spoils.offerings.fill(dungeon.id == WITCH_DUNGEON ? WITCH_OFFERINGS : 1);
     return spoils;
   }
   spoils = OneRelic(dungeon.id, system.attackDungeon.at(dungeon.id));
@@ -73,13 +75,11 @@ Outcome EndRitualRun(const ScoreData& score) {
   if (!score.isClear) return {};
 
   const MemoirData& memoir = dungeon.memoir.value();
-  if (dungeon.isClear) return {.spoils = OneRelic(dungeon.rank, memoir.job)};
-
-  dungeon.isClear = true;
+  const bool wasTaken = std::exchange(dungeon.isClear, true) || system.FindMemoir(memoir.uid);
   if (grave) grave->isClear = true;
-  system.AddMemoir(memoir);
-  GameUtil::AddMedal(Medal::Memoirs);
-  if (memoir.rank == Setting::RANK_NUM - 1) GameUtil::AddMedal(Medal::Memoirs2);
+  if (wasTaken) return {.spoils = OneRelic(dungeon.rank, memoir.job)};
+
+  GameUtil::WinMemoir(memoir);
   return {.memoirName = memoir.Name()};
 }
 

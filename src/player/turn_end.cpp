@@ -12,6 +12,15 @@ namespace {
 constexpr int FIRST_DRAINING_TURN = Setting::HPLOSE_TURN - 1;
 constexpr int DRAINED_HP = 10;
 
+// Percent of the maximum resistance regained a turn, and what each skill adds to it.
+constexpr int RESIST_REGAIN = 20;
+constexpr int RESIST_SKILL_REGAIN = 10;
+constexpr int RESIST2_SKILL_REGAIN = 20;
+
+// The turns in which poison takes all of the maximum HP.
+constexpr int LETHAL_DOSES = 5;
+constexpr int LETHAL_DOSES_WITH_SKILL = 10;
+
 // Below 0, `sneak` counts the quiet turns that lead to sneaking again.
 constexpr int QUIET_TURNS_TO_SNEAK = 2;
 constexpr int REGAINED_SNEAK_TURNS = 3;
@@ -63,8 +72,9 @@ void CountDownBadStatuses(PlayerData& data) {
 }
 
 void RegenerateResistances(PlayerData& data) {
-  const int percent = 20 + (data.IsSkillValid(Skill::Resist) ? 10 : 0) +
-                      (data.IsSkillValid(Skill::Resist2) ? 20 : 0);
+  int percent = RESIST_REGAIN;
+  if (data.IsSkillValid(Skill::Resist)) percent += RESIST_SKILL_REGAIN;
+  if (data.IsSkillValid(Skill::Resist2)) percent += RESIST2_SKILL_REGAIN;
   data.RegainResist(percent);
 }
 
@@ -110,7 +120,7 @@ void CountDownEffects(PlayerData& data) {
 
 bool SufferPoison(PlayerData& data) {
   if (!data.Poison()) return true;
-  const int doses = data.IsSkillValid(Skill::Poison) ? 10 : 5;
+  const int doses = data.IsSkillValid(Skill::Poison) ? LETHAL_DOSES_WITH_SKILL : LETHAL_DOSES;
   data.hp -= std::max((data.maxHp + doses - 1) / doses, 1);
   return Survives(data, "は毒で倒れた");
 }

@@ -124,20 +124,73 @@ TEST_F(Altar, RemovingEmptiesTheSlotThatWasAskedAbout) {
   EXPECT_TRUE(Shows("放浪者の墓"));
 }
 
-TEST_F(Altar, ASuspendedRunWinsNothingFromAGraveThatWasRobbedAndReplaced) {
-  VisitGrave(2, 0);
-  System().medalFound.fill(true);
-  System().relicList[0].relics[0] = 1;
-  Tap("ExDungeonStart");
-  SuspendRun();
-  TapEach({"ExDungeon", "ExDungeon0Button", "ExDungeonSneak", "ConfirmOK", "ConfirmOK"});
-  TapEach({"ExDungeonRemove", "ConfirmOK", "ExDungeon0Button", "ExDungeonCreate"});
-  const DungeonData replacement = Grave();
+// The run of the grave in the first slot is suspended, and that grave's page is open.
+class SuspendedRitual : public Altar {
+ protected:
+  void SetUp() override {
+    VisitGrave(3, 0);
+    System().medalFound.fill(true);
+    prize = Grave().memoir.value();
+    Tap("ExDungeonStart");
+    SuspendRun();
+    TapEach({"ExDungeon", "ExDungeon0Button"});
+  }
 
-  CloseAndContinue();
-  Game().player->ProcessDungeonEnd(true);
-  EXPECT_EQ(System().memoirs.size(), 2);
+  void Rob() { TapEach({"ExDungeonSneak", "ConfirmOK", "ConfirmOK"}); }
+  void Remove() { TapEach({"ExDungeonRemove", "ConfirmOK"}); }
+
+  void ContinueAndClear() {
+    CloseAndContinue();
+    Game().player->ProcessDungeonEnd(true);
+  }
+
+  int PrizesOwned() const {
+    return static_cast<int>(std::ranges::count(System().memoirs, prize.uid, &MemoirData::uid));
+  }
+  int RelicsOwned() const { return System().relicList[0].relics.at(prize.job); }
+
+  MemoirData prize;
+};
+
+TEST_F(SuspendedRitual, WinsItsMemoirThoughTheGraveWasRemoved) {
+  Remove();
+  ContinueAndClear();
+  EXPECT_EQ(PrizesOwned(), 1);
+  EXPECT_EQ(RelicsOwned(), 0);
+  EXPECT_FALSE(System().exdDungeons[0]);
+}
+
+TEST_F(SuspendedRitual, WinsItsMemoirThoughAnotherGraveInItsSlotWasRobbed) {
+  Remove();
+  System().relicList[0].relics[0] = 1;
+  TapEach({"ExDungeon0Button", "ExDungeonCreate"});
+  Rob();
+  ContinueAndClear();
+  EXPECT_EQ(PrizesOwned(), 1);
+  EXPECT_EQ(System().memoirs.size(), 3);
+}
+
+TEST_F(SuspendedRitual, WinsOnlyARelicFromAGraveThatWasRobbedAndReplaced) {
+  Rob();
+  Remove();
+  System().relicList[0].relics[0] = 1;
+  TapEach({"ExDungeon0Button", "ExDungeonCreate"});
+  const DungeonData replacement = Grave();
+  ContinueAndClear();
+  EXPECT_EQ(PrizesOwned(), 1);
+  EXPECT_EQ(RelicsOwned(), 1);
   EXPECT_TRUE(Grave() == replacement);
+}
+
+TEST_F(SuspendedRitual, DoesNotWinBackARobbedMemoirThatBecameABook) {
+  Rob();
+  Remove();
+  System().FindMemoir(prize.uid)->skillList = {ItemData(Skill::Guard)};
+  TapEach({"Back", "WorkShop", "Memoirs", prize.name, "ToBook", "Submit", "ConfirmOK"});
+  ASSERT_EQ(PrizesOwned(), 0);
+  ContinueAndClear();
+  EXPECT_EQ(PrizesOwned(), 0);
+  EXPECT_EQ(RelicsOwned(), 1);
 }
 
 }  // namespace

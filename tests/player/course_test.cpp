@@ -1,9 +1,10 @@
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/game_util.h"
 #include "platform/ui/image.h"
 #include "player/player_test.h"
-#include "support/late_save.h"
 
 namespace kelvantor {
 namespace {
@@ -217,23 +218,59 @@ TEST_F(Course, TheLastLpOffersNoCharmButARetryFromTheFirstFloor) {
   EXPECT_EQ(System().dungeonLog.at(0).floor, 2);
 }
 
-TEST_F(Course, FindingAndDefeatingEverythingEarnsEveryCountedMedalAndOneShortDoesNot) {
-  Start({});
-  FillLateProgress(System());
-  System().medalFound.fill(false);
-  System().maxDamage = 500;
-  System().defeatedByNP = 30;
-  System().badStatusCount.fill(30);
-  System().skillFound.at(0) = System().eliteFound.at(0) = false;
-  Me().GetMedal();
-  EXPECT_FALSE(GameUtil::HaveMedal(Medal::Skill3) || GameUtil::HaveMedal(Medal::Elite));
+TEST_F(Course, EachCountedMedalIsQueuedAtItsThresholdAndNotBelow) {
+  using SetCount = std::function<void(int)>;
+  const auto total = [](int& counter) -> SetCount {
+    return [&counter](int count) { counter = count; };
+  };
+  const auto kinds = [](auto& entries) -> SetCount {
+    return [&entries](int count) { std::fill_n(entries.begin(), count, 1); };
+  };
+  struct Case {
+    Medal medal;
+    int threshold;
+    SetCount setCount;
+  };
+  Start();
+  SystemData& system = System();
+  const std::vector<Case> cases{
+      {Medal::HighDamage, 500, total(system.maxDamage)},
+      {Medal::MonsterHunter, 300, total(system.defeatedEnemies[Monster::Ghost])},
+      {Medal::EliteHunter, 30, total(system.defeatedElites[Monster::Ghost])},
+      {Medal::FallingOut, 30, total(system.defeatedByNP)},
+      {Medal::Poison, 30, total(system.badStatusCount[BADSTATUS::Poison])},
+      {Medal::Stone, 30, total(system.badStatusCount[BADSTATUS::Stone])},
+      {Medal::Darkness, 30, total(system.badStatusCount[BADSTATUS::Darkness])},
+      {Medal::Seal, 30, total(system.badStatusCount[BADSTATUS::Seal])},
+      {Medal::Confusion, 30, total(system.badStatusCount[BADSTATUS::Confusion])},
+      {Medal::Calamity, 30, total(system.badStatusCount[BADSTATUS::Calamity])},
+      {Medal::Skill, 10, kinds(system.skillFound)},
+      {Medal::Skill2, 20, kinds(system.skillFound)},
+      {Medal::Skill3, ENUM_SIZE<Skill>, kinds(system.skillFound)},
+      {Medal::Arts, 10, kinds(system.artsFound)},
+      {Medal::Arts2, 25, kinds(system.artsFound)},
+      {Medal::Arts3, 50, kinds(system.artsFound)},
+      {Medal::Magic, 10, kinds(system.magicFound)},
+      {Medal::Magic2, 25, kinds(system.magicFound)},
+      {Medal::Magic3, 50, kinds(system.magicFound)},
+      {Medal::Monster, 20, kinds(system.defeatedEnemies)},
+      {Medal::Monster2, 40, kinds(system.defeatedEnemies)},
+      {Medal::Monster3, 80, kinds(system.defeatedEnemies)},
+      {Medal::Monster4, ENUM_SIZE<Monster>, kinds(system.defeatedEnemies)},
+      {Medal::Elite, ENUM_SIZE<Elite>, kinds(system.eliteFound)},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(Setting::medalSettings[each.medal].name);
+    system = SystemData::Blank();
+    each.setCount(each.threshold - 1);
+    Player::GetMedal();
+    EXPECT_FALSE(GameUtil::HaveMedal(each.medal));
 
-  System().skillFound.at(0) = System().eliteFound.at(0) = true;
-  Me().GetMedal();
-  for (const Medal medal : Values<Medal>()) {
-    const bool isCounted = (medal >= Medal::HighDamage && medal <= Medal::Calamity) ||
-                           (medal >= Medal::Skill && medal <= Medal::Elite);
-    EXPECT_EQ(GameUtil::HaveMedal(medal), isCounted) << Index(medal);
+    const std::size_t queued = system.medalList.size();
+    each.setCount(each.threshold);
+    Player::GetMedal();
+    ASSERT_EQ(system.medalList.size(), queued + 1);
+    EXPECT_EQ(system.medalList.back(), each.medal);
   }
 }
 
@@ -279,6 +316,13 @@ TEST_F(RitualRun, AnotherGraveInTheSlotIsLeftAloneAndTheRunStillWinsItsMemoir) {
   EXPECT_EQ(Slot(), other);
   EXPECT_TRUE(System().FindMemoir(memoir));
   EXPECT_THAT(System().medalList, Contains(Medal::Memoirs2));
+}
+
+TEST_F(RitualRun, AMemoirThatIsAlreadyOwnedIsNotWonAgain) {
+  System().AddMemoir(*Slot()->memoir);
+  EXPECT_THAT(Clear(), EndsWith("＜獲得した遺物＞\n儀式用の杖 × 1\n"));
+  EXPECT_EQ(System().memoirs.size(), 2);
+  EXPECT_TRUE(Slot()->isClear);
 }
 
 TEST_F(RitualRun, ARetryCountsOnTheGraveOrWithoutItOnTheRunsOwnCopy) {

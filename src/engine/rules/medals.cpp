@@ -32,6 +32,12 @@ void GameUtil::GetMedals(Widget& dialog, Text& message) {
   dialog.SetActive(true);
 }
 
+void GameUtil::WinMemoir(const MemoirData& memoir) {
+  Game().systemData.AddMemoir(memoir);
+  AddMedal(Medal::Memoirs);
+  if (memoir.rank >= Setting::RANK_NUM - 1) AddMedal(Medal::Memoirs2);
+}
+
 bool GameUtil::UniqueAlreadyGet(int uniqueId) {
   const int uid = uniqueId + Setting::UNIQUE_MEMOIR_START;
   return std::ranges::count(Game().systemData.memoirs, uid, &MemoirData::uid) > 0;

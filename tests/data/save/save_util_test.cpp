@@ -176,6 +176,24 @@ TEST_F(Saving, OnlyACleanCloseCanBeContinued) {
   EXPECT_NE(store.Get("Hash2"), "");
 }
 
+TEST_F(Saving, AnAmendedRunCanBeContinuedOnlyIfItCouldBeBefore) {
+  const auto amendAndContinue = [this] {
+    ++played.dungeonData.attackNum;
+    SaveUtil(store, played).AmendDungeonData();
+    return Continue();
+  };
+  Save();
+  EXPECT_TRUE(amendAndContinue());
+  EXPECT_EQ(loaded.dungeonData, played.dungeonData);
+
+  next.DeleteGDungeonHash();
+  EXPECT_FALSE(amendAndContinue());
+
+  Save();
+  Edit("FloorData", R"("turn":0)", R"("turn":1)");
+  EXPECT_FALSE(amendAndContinue());
+}
+
 TEST_F(Saving, TamperedProgressFailsTheCheckAndIsNeverSignedAnew) {
   Save();
   Edit("SystemData", R"("bloodStone":1)", R"("bloodStone":99)");
