@@ -26,26 +26,6 @@ class MonsterTest : public GameTest {
             }};
   }
 
-  // A slime that stays where it is, never attacks the player and resists nothing.
-  static MonsterSetup Dummy(Cell cell, int hp = 1000) {
-    return {.kind = Monster::Slime, .cell = cell, .hp = hp, .edit = [](EnemyData& data) {
-              data.speed = 0;
-              data.canNormalAttack = false;
-              data.deffense = {};
-              data.resist = data.maxResist = {};
-            }};
-  }
-
-  static ItemData Worn(auto row) {
-    ItemData item(row);
-    item.equip = true;
-    return item;
-  }
-
-  static void Afflict(CharacterData& character, BADSTATUS status, int turns = 1) {
-    character.badstatus[status].turn = turns;
-  }
-
   void Face(FloorSetup setup) {
     setup.facing = {0, -1};
     if (!setup.status) setup.status = StatusArray{10, 10, 10, 10, 10, 10};
@@ -66,7 +46,6 @@ class MonsterTest : public GameTest {
 
   bool HeroTook(int damage) { return Logged(Cat("ザルムは", damage, "のダメージを受けた")); }
   bool HeroWasHit() { return Logged("ザルムは") && Heard(SE::Damage); }
-  EnemyData& Record(int index = 0) { return Foe(index).enemyData; }
 
   static bool Earned(Medal medal) {
     return std::ranges::count(Game().systemData.medalList, medal) > 0;

@@ -11,9 +11,7 @@ using testing::ElementsAre;
 class Floor : public GameTest {
  protected:
   void FallAndGetUp() {
-    Hero().hp = 0;
-    Settle();
-    Press("Attack");
+    FallAndAsk();
     app->buttons.Press("Yes");
     Step();
   }
@@ -50,8 +48,7 @@ TEST_F(Floor, ANewFloorRefillsThePlayerAndGivesEveryoneACellOfTheirOwn) {
 }
 
 TEST_F(Floor, TheFirstFloorFillsOnlyAnEmptyHandWithWhatCanBeWorn) {
-  ItemData chosen(Sword::Long);
-  chosen.equip = true;
+  const ItemData chosen = Worn(Sword::Long);
   StartFloor({.monsters = {{Monster::Slime, {1, 1}}},
               .status = {{{1, 4, 4, 1, 1, 1}}},
               .items = {ItemData(Sword::Short), chosen, ItemData(Shield::Aigis),

@@ -40,8 +40,7 @@ TEST(Numbers, ExtremesCountAZeroAndWeightsOfZeroAreNeverDrawn) {
 }
 
 TEST_F(Rules, SkillsAndSwordsAddToTheRightKindOfBlow) {
-  ItemData slayer(Sword::Habakiri);
-  slayer.equip = true;
+  const ItemData slayer = Worn(Sword::Habakiri);
   StartFloor({.monsters = {{Monster::Python, {1, 1}}},
               .status = {{{1, 2, 3, 1, 4, 5}}},
               .items = {slayer},
@@ -84,8 +83,7 @@ TEST_F(Rules, StoneEndsAndThenKeepsOutWhatItExcludes) {
 }
 
 TEST_F(Rules, AShieldBluntsAStatusAndInfluencePassesItOn) {
-  ItemData buckler(Shield::Buckler);
-  buckler.equip = true;
+  const ItemData buckler = Worn(Shield::Buckler);
   StartFloor({.monsters = {{Monster::Python, {8, 8}}, {Monster::Python, {9, 9}}},
               .items = {buckler},
               .skills = {Skill::Influence}});

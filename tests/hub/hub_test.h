@@ -10,7 +10,6 @@ namespace kelvantor {
 // A test that taps its way through the hub.
 class HubTest : public GameTest {
  protected:
-  static SystemData& System() { return Game().systemData; }
   static Title& Hub() { return App().scene.Find<Title>("Title"); }
 
   // Launches with that many story dungeons cleared, and their medals taken.

@@ -28,11 +28,6 @@ class Course : public PlayerTest {
     return Game().levelText->GetText();
   }
 
-  void FallAndAsk() {
-    Fall();
-    Press("Attack");
-  }
-
   static int Relics(int rank, int job) { return System().relicList.at(rank).relics.at(job); }
 };
 
@@ -261,7 +256,7 @@ TEST_F(Course, EachCountedMedalIsQueuedAtItsThresholdAndNotBelow) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(Setting::medalSettings[each.medal].name);
-    system = SystemData::Blank();
+    system = SystemData(SystemData::Blank());
     each.setCount(each.threshold - 1);
     Player::GetMedal();
     EXPECT_FALSE(GameUtil::HaveMedal(each.medal));

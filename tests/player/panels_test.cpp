@@ -36,7 +36,7 @@ TEST_F(Panels, TheStatusLineWarnsByColour) {
 
   Hero().lp = 1;
   Hero().mp = Hero().maxMp = 0;
-  Afflict(BADSTATUS::Poison, 3);
+  Afflict(Hero(), BADSTATUS::Poison, 3);
   Me().UpdateStatus();
   EXPECT_TRUE(Shows("<color=red>LP1/3</color>"));
   EXPECT_TRUE(Shows("<color=red>MP0/0</color>"));

@@ -10,9 +10,6 @@ namespace kelvantor {
 // The player here has 3 LP, 300 HP, 15 MP and 10 of every resistance.
 class PlayerTest : public ItemTest {
  protected:
-  static Player& Me() { return *Game().player; }
-  static SystemData& System() { return Game().systemData; }
-
   // A dummy in a far corner keeps the floor from being cleared.
   void Start(FloorSetup setup = {}) {
     setup.monsters.push_back(Dummy({1, 13}));
@@ -24,8 +21,6 @@ class PlayerTest : public ItemTest {
     Settle();
   }
 
-  void Afflict(BADSTATUS status, int turns) { Hero().badstatus[status].turn = turns; }
-
   void Fall() {
     Me().LoseHp(Hero().hp);
     Settle();
@@ -33,13 +28,6 @@ class PlayerTest : public ItemTest {
 
   static std::string Dialog() {
     return Me().confirm.confirmArea->IsActive() ? Me().confirm.confirmText->GetText() : "";
-  }
-
-  template <ItemId E>
-  static ItemData Worn(E row) {
-    ItemData item(row);
-    item.equip = true;
-    return item;
   }
 };
 

@@ -39,14 +39,14 @@ TEST_F(TurnEnd, HealingGivesWayToADrainOnTheFiftiethTurn) {
 TEST_F(TurnEnd, PoisonTakesAFifthRoundedUpAndSparesItsLastTurn) {
   Start();
   Hero().hp = Hero().maxHp = 33;
-  Afflict(BADSTATUS::Poison, 3);
+  Afflict(Hero(), BADSTATUS::Poison, 3);
   EXPECT_THAT(Follow(Hero().hp, 3), ElementsAre(26, 19, 19));
   EXPECT_TRUE(Logged("ザルムは猛毒状態から回復した"));
 
   Start({.skills = {Skill::Poison}});
   Hero().maxHp = 33;
   Hero().hp = 6;
-  Afflict(BADSTATUS::Poison, 9);
+  Afflict(Hero(), BADSTATUS::Poison, 9);
   EXPECT_THAT(Follow(Hero().hp, 2), ElementsAre(2, 0));
   EXPECT_TRUE(Logged("ザルムは毒で倒れた"));
 }
@@ -79,7 +79,7 @@ TEST_F(TurnEnd, TwoQuietTurnsBringSneakingBack) {
   Foe().SnapTo({8, 8});
   EXPECT_THAT(Follow(Hero().sneak, 2), ElementsAre(0, 0));
   Hero().sneak = 3;
-  Afflict(BADSTATUS::Seal, 3);
+  Afflict(Hero(), BADSTATUS::Seal, 3);
   EXPECT_THAT(Follow(Hero().sneak, 1), ElementsAre(0));
 }
 

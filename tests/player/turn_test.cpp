@@ -71,7 +71,7 @@ TEST_F(PlayersTurn, OnlyABlowThatLandsEndsSneaking) {
 
 TEST_F(PlayersTurn, AConfusedPlayerStrikesANeighbourOrElseWanders) {
   Start({.monsters = {Dummy({6, 6}, Monster::Slime, 1)}});
-  Afflict(BADSTATUS::Confusion, 2);
+  Afflict(Hero(), BADSTATUS::Confusion, 2);
   RunUntil([this] { return Turn() == 1; });
   EXPECT_FALSE(Foe().IsAlive());
   RunUntil([this] { return Turn() == 2; });
@@ -82,7 +82,7 @@ TEST_F(PlayersTurn, AConfusedPlayerStrikesANeighbourOrElseWanders) {
 
 TEST_F(PlayersTurn, APetrifiedPlayerStandsStillAndLosesTurns) {
   Start();
-  Afflict(BADSTATUS::Stone, 3);
+  Afflict(Hero(), BADSTATUS::Stone, 3);
   app->buttons.Press("Attack");
   RunUntil([this] { return Turn() == 1; });
   EXPECT_FALSE(Me().animator.enabled);
@@ -121,14 +121,14 @@ class Vitals : public PlayerTest {};
 
 TEST_F(Vitals, CalamityMultipliesBothHarmAndItsOpposite) {
   Start();
-  Afflict(BADSTATUS::Calamity, 3);
+  Afflict(Hero(), BADSTATUS::Calamity, 3);
   Me().LoseHp(5);
   EXPECT_EQ(Hero().hp, 290);
   Me().LoseHp(-4);
   EXPECT_EQ(Hero().hp, 298);
 
   Start({.skills = {Skill::Calamity, Skill::HpMax}});
-  Afflict(BADSTATUS::Calamity, 3);
+  Afflict(Hero(), BADSTATUS::Calamity, 3);
   Me().HealHp(-5);
   Me().HealHp(50);
   EXPECT_TRUE(Logged("ザルムは7のダメージを受けたザルムのＨＰが7回復したスキル"));

@@ -12,7 +12,7 @@ class ArtsTest : public ItemTest {
  protected:
   void Arm(Arts art, FloorSetup setup, int dex = 5, Sword sword = Sword::Short) {
     setup.status = StatusArray{10, 0, dex, 0, 0, 0};
-    setup.items.emplace_back(sword).equip = true;
+    setup.items.push_back(Worn(sword));
     if (Index(art) < Setting::ARTS_NUM) {
       setup.arts.push_back(art);
     } else {
@@ -22,9 +22,6 @@ class ArtsTest : public ItemTest {
     StartFloor(setup);
     for (Enemy* enemy : Game().enemies) enemy->enemyData.deffense = {};
   }
-
-  EnemyData& Target(int index = 0) { return Foe(index).enemyData; }
-  void Afflict(CharacterData& character) { character.badstatus[BADSTATUS::Darkness].turn = 9; }
 
   void ExpectEveryoneOnTheirOwnCell() {
     const Player& player = *Game().player;
@@ -185,7 +182,7 @@ TEST_F(ArtsTest, AThrownMonsterHurtsTheOneItLandsOn) {
 TEST_F(ArtsTest, WhoeverIsLeftWithNowhereToStandIsWarped) {
   Arm(Arts::Throw, {.player = {1, 1}, .monsters = {Dummy({2, 1}), Dummy({1, 2})}});
   Use(Arts::Throw);
-  EXPECT_TRUE(Logged(Target().name + "はワープした"));
+  EXPECT_TRUE(Logged(Record().name + "はワープした"));
   EXPECT_FALSE(Foe().IsNearPlayer(4));
 
   Arm(Arts::ThroughForward,
@@ -198,10 +195,10 @@ TEST_F(ArtsTest, WhoeverIsLeftWithNowhereToStandIsWarped) {
 
 TEST_F(ArtsTest, StepStartlesNewNeighboursAndHiddenOnes) {
   Arm(Arts::Step, {.monsters = {Dummy({9, 8}), Dummy({8, 8}), Dummy({8, 6})}});
-  Target(0).name = "new";
-  Target(1).name = "old";
-  Target(2).name = "hidden";
-  Target(2).isInvisivle = true;
+  Record(0).name = "new";
+  Record(1).name = "old";
+  Record(2).name = "hidden";
+  Record(2).isInvisivle = true;
   Use(Arts::Step);
   EXPECT_EQ(HeroCell(), (Cell{8, 7}));
   EXPECT_TRUE(Logged("newは怯んだ"));
@@ -218,7 +215,7 @@ TEST_F(ArtsTest, AnElementalArtGainsFromASwordOfItsElement) {
 
 TEST_F(ArtsTest, AddAtackPunishesTheAfflicted) {
   Arm(Arts::AddAtack, {.monsters = {Dummy({8, 7}), Dummy({6, 7})}});
-  Afflict(Target(1));
+  Afflict(Record(1), BADSTATUS::Darkness, 9);
   Use(Arts::AddAtack);
   EXPECT_EQ(Harm(0), 30);
   EXPECT_EQ(Harm(1), 155);
@@ -241,7 +238,7 @@ TEST_F(ArtsTest, PowerAndTumbleSometimesFailButNeverOnTheAfflictedOrFromHiding) 
     };
     EXPECT_THAT(successes([] {}), testing::AllOf(testing::Gt(6), testing::Lt(TRIES)));
     EXPECT_EQ(successes([this] { Hero().sneak = 3; }), TRIES);
-    EXPECT_EQ(successes([this] { Afflict(Target()); }), TRIES);
+    EXPECT_EQ(successes([this] { Afflict(Record(), BADSTATUS::Darkness, 9); }), TRIES);
     EXPECT_EQ(Harm(), TRIES * (art == Arts::Power ? 205 : 50));
   }
 }
@@ -255,7 +252,7 @@ TEST_F(ArtsTest, EasyHealsAndStatusCuresOnlyOnAKill) {
   EXPECT_TRUE(Logged("125回復した"));
 
   Arm(Arts::Status, {.monsters = {Dummy({8, 7}, Monster::Slime, 200)}});
-  Afflict(Hero());
+  Afflict(Hero(), BADSTATUS::Darkness, 9);
   Use(Arts::Status);
   EXPECT_EQ(Harm(), 145);
   EXPECT_TRUE(Hero().Darkness());
@@ -267,10 +264,10 @@ TEST_F(ArtsTest, EasyHealsAndStatusCuresOnlyOnAKill) {
 
 TEST_F(ArtsTest, GuardThroughIgnoresDefenceAndSplitsNothing) {
   Arm(Arts::GuardThrough, {.monsters = {Dummy({8, 7}, Monster::Smog)}});
-  Target().deffense.fill(90);
+  Record().deffense.fill(90);
   Use(Arts::GuardThrough);
   EXPECT_EQ(Harm(), 80);
-  EXPECT_EQ(Target().deffense[ATTR::Physics], 90);
+  EXPECT_EQ(Record().deffense[ATTR::Physics], 90);
   EXPECT_FALSE(Logged("は分裂した"));
 }
 
@@ -293,12 +290,12 @@ TEST_F(ArtsTest, AStatusArtAddsItsExtraPowerToTheWeaponsStrength) {
   Arm(Arts::Poison, {.monsters = {Dummy({8, 7})}}, 5, Sword::Mistilteinn);
   Use(Arts::Poison);
   EXPECT_EQ(Harm(), 108);
-  EXPECT_EQ(Target().resist, (BadStatusArray{55, 100, 100, 100, 100, 100}));
+  EXPECT_EQ(Record().resist, (BadStatusArray{55, 100, 100, 100, 100, 100}));
 
   Arm(Arts::SealAround, {.monsters = {Dummy({6, 6})}}, 5, Sword::Mistilteinn);
   Use(Arts::SealAround);
   EXPECT_EQ(Harm(), 67);
-  EXPECT_EQ(Target().resist, (BadStatusArray{85, 100, 100, 82, 100, 100}));
+  EXPECT_EQ(Record().resist, (BadStatusArray{85, 100, 100, 82, 100, 100}));
 }
 
 TEST_F(ArtsTest, DoubleStrikesMoreOftenWithDex) {

@@ -11,19 +11,19 @@ namespace kelvantor {
 // the resistances 49, 24, 24, 74, 44 and 34.
 class ItemTest : public GameTest {
  protected:
-  static constexpr int DUMMY_HP = 1000;
   static constexpr StatusArray CASTER{{5, 0, 0, 10, 4, 2}};  // Min 4, Int 2
 
-  // It neither moves nor attacks, and takes 100, 90, 80 and 50% of the four attributes.
+  // The dummies here are armoured: they take 100, 90, 80 and 50% of the four attributes.
   static MonsterSetup Dummy(Cell cell, Monster kind = Monster::Slime, int hp = DUMMY_HP) {
-    return {.kind = kind, .cell = cell, .hp = hp, .edit = [](EnemyData& dummy) {
-              dummy.speed = 0;
-              dummy.canNormalAttack = false;
-              dummy.specialList.clear();
-              dummy.deffense = {{0, 10, 20, 50}};
-              dummy.maxResist.fill(100);
-              dummy.CureResist();
-            }};
+    MonsterSetup setup = GameTest::Dummy(cell, hp);
+    setup.kind = kind;
+    setup.edit = [disarm = setup.edit](EnemyData& dummy) {
+      disarm(dummy);
+      dummy.deffense = {{0, 10, 20, 50}};
+      dummy.maxResist.fill(100);
+      dummy.CureResist();
+    };
+    return setup;
   }
 
   // Starts a floor with three uses of the item, or the spell, at hand. A dummy in a far corner
@@ -51,8 +51,6 @@ class ItemTest : public GameTest {
   }
 
   int Harm(int index = 0) { return Foe(index).enemyData.maxHp - Foe(index).enemyData.hp; }
-
-  // Closes the game as it stands, starts it again and continues the run.
 };
 
 }  // namespace kelvantor

@@ -97,8 +97,7 @@ TEST_P(Displacing, APushHurtsTheMonsterAndTheOneItRunsInto) {
 }
 
 TEST_P(Displacing, OnlyTheWandsPushCountsAsAWeaponsBlow) {
-  ItemData ghostSlayer(Sword::Mitama);
-  ghostSlayer.equip = true;
+  const ItemData ghostSlayer = Worn(Sword::Mitama);
   StartWith(IsWand() ? ItemData(Wand::Rejection) : ItemData(Magic::Rejection),
             {.monsters = {Dummy({8, 7})}, .items = {ghostSlayer}});
   IsWand() ? Use(Wand::Rejection) : Use(Magic::Rejection);

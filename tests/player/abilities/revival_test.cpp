@@ -9,14 +9,7 @@ class Revival : public ItemTest {
     StartWith(ItemData(Ring::Revival), {.items = {ItemData(Ring::Revival)}, .turn = turn});
     Hero().badstatus[BADSTATUS::Poison].turn = 3;
     Hero().resist[BADSTATUS::Stone] = 0;
-    Fall();
-  }
-
-  // Up to the offer of the charm.
-  void Fall() {
-    Hero().hp = 0;
-    Step();
-    Press("Attack");
+    FallAndAsk();
   }
 };
 
@@ -36,7 +29,7 @@ TEST_F(Revival, RaisesThePlayerCuredAndSpendsOneCharm) {
 
   Press("Up");
   EXPECT_EQ(HeroCell(), (Cell{7, 8}));
-  Fall();
+  FallAndAsk();
   EXPECT_EQ(Hero().lp, 3);
 }
 
