@@ -42,6 +42,7 @@ const std::vector<Route> LATE_ROUTES = {
     {"grave-removal", {"ExDungeon", "ExDungeon0Button", "ExDungeonRemove"}},
     {"ritual", {"ExDungeon", "ExDungeon5Button"}},
     {"ritual-ranks", {"ExDungeon", "ExDungeon5Button", "RelicRank"}},
+    {"ritual-offerings", {"ExDungeon", "ExDungeon5Button", "RelicRank", "5："}},
     {"workshop", {"WorkShop"}},
     {"memoirs", {"WorkShop", "Memoirs"}},
     {"memoir", {"WorkShop", "Memoirs", ROW}},
