@@ -22,18 +22,6 @@ class ArtsTest : public ItemTest {
     StartFloor(setup);
     for (Enemy* enemy : Game().enemies) enemy->enemyData.deffense = {};
   }
-
-  void ExpectEveryoneOnTheirOwnCell() {
-    const Player& player = *Game().player;
-    EXPECT_FALSE(GameUtil::IsInWall(player.toXY));
-    EXPECT_LT((player.position - MovingObject::StandingPoint(player.toXY)).Length(), 0.001F);
-    for (const Enemy* enemy : Game().enemies) {
-      if (!enemy->IsAlive()) continue;
-      EXPECT_FALSE(GameUtil::IsInWall(enemy->toXY));
-      EXPECT_NE(enemy->toXY, player.toXY);
-      EXPECT_LT((enemy->position - MovingObject::StandingPoint(enemy->toXY)).Length(), 0.001F);
-    }
-  }
 };
 
 class EveryArt : public ArtsTest, public testing::WithParamInterface<Arts> {
@@ -45,9 +33,7 @@ class EveryArt : public ArtsTest, public testing::WithParamInterface<Arts> {
     Use(art);
 
     EXPECT_TRUE(Logged(ItemData(art).name + "を繰り出した"));
-    EXPECT_FALSE(Game().player->errorHappen);
-    EXPECT_FALSE(Game().player->isItemUsing);
-    EXPECT_TRUE(Game().playersTurn && Game().player->myTurn);
+    ExpectTheTurnIsBack();
     EXPECT_TRUE(Game().player->IsEffectEnd());
     if (Index(art) < Setting::ARTS_NUM) {
       EXPECT_EQ(Turn(), turn + 1);
@@ -190,6 +176,17 @@ TEST_F(ArtsTest, WhoeverIsLeftWithNowhereToStandIsWarped) {
        .monsters = {Dummy({12, 13}), Dummy({13, 13}), Dummy({12, 12}), Dummy({13, 12})}});
   Use(Arts::ThroughForward);
   EXPECT_TRUE(Logged("ザルムはワープした"));
+  ExpectEveryoneOnTheirOwnCell();
+}
+
+TEST_F(ArtsTest, ACopyThatThePlayerStepsOnGivesWay) {
+  // The only room for the pushed monster's copy is the cell that it has left.
+  Arm(Arts::HeadBreak,
+      {.player = {11, 13},
+       .monsters = {Dummy({12, 13}, Monster::Smog), Dummy({12, 12}), Dummy({13, 12})}});
+  Use(Arts::HeadBreak);
+  EXPECT_TRUE(Logged("は分裂した"));
+  EXPECT_EQ(HeroCell(), (Cell{12, 13}));
   ExpectEveryoneOnTheirOwnCell();
 }
 

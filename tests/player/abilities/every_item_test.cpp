@@ -1,5 +1,4 @@
 #include <array>
-#include <set>
 #include <string>
 
 #include "player/abilities/item_test.h"
@@ -38,22 +37,6 @@ class EveryItem : public ItemTest, public testing::WithParamInterface<std::pair<
       EXPECT_TRUE(Logged(source.name + "を"));
       ExpectTheTurnIsBack();
       ExpectEveryoneOnTheirOwnCell();
-    }
-  }
-
-  static void ExpectTheTurnIsBack() {
-    const Player& player = *Game().player;
-    ASSERT_FALSE(player.errorHappen);
-    EXPECT_TRUE(Game().playersTurn && player.myTurn);
-    EXPECT_FALSE(player.isItemUsing);
-    EXPECT_TRUE(Game().messageEnable);
-  }
-
-  void ExpectEveryoneOnTheirOwnCell() {
-    EXPECT_EQ(Game().player->position, MovingObject::StandingPoint(HeroCell()));
-    std::set<std::pair<int, int>> taken{{HeroCell().x, HeroCell().y}};
-    for (const Enemy* enemy : Game().enemies) {
-      EXPECT_TRUE(taken.emplace(enemy->toXY.x, enemy->toXY.y).second) << enemy->Name();
     }
   }
 };

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/game_util.h"
 #include "support/game_test.h"
 
 namespace kelvantor {
@@ -51,6 +52,28 @@ class ItemTest : public GameTest {
   }
 
   int Harm(int index = 0) { return Foe(index).enemyData.maxHp - Foe(index).enemyData.hp; }
+
+  static void ExpectTheTurnIsBack() {
+    const Player& player = *Game().player;
+    ASSERT_FALSE(player.errorHappen);
+    EXPECT_TRUE(Game().playersTurn && player.myTurn);
+    EXPECT_FALSE(player.isItemUsing);
+    EXPECT_TRUE(Game().messageEnable);
+  }
+
+  static void ExpectOnItsOwnCell(const MovingObject& character) {
+    SCOPED_TRACE(character.characterData->name);
+    EXPECT_EQ(GameUtil::CountCharacter(character.toXY), 1);
+    EXPECT_TRUE(character.characterData->canThroughWall || !GameUtil::IsInWall(character.toXY));
+    EXPECT_LT((character.position - MovingObject::StandingPoint(character.toXY)).Length(), 0.001F);
+  }
+
+  static void ExpectEveryoneOnTheirOwnCell() {
+    ExpectOnItsOwnCell(*Game().player);
+    for (const Enemy* enemy : Game().enemies) {
+      if (enemy->IsAlive()) ExpectOnItsOwnCell(*enemy);
+    }
+  }
 };
 
 }  // namespace kelvantor
