@@ -63,8 +63,6 @@ class Enemy : public MovingObject {
   bool AttackAfter();  // one frame of a special; true when it is over
   // Slides forward by part of a cell, and back again after a pause.
   void Lunge(float reach, float pause, float cellsPerSecond);
-  // The effect of a missile loops until this ends it.
-  void EndEffect() const { effect->animator.SetTrigger("None"); }
 
   // Taking harm: damage.cpp. `mushroom` allows the hit to raise spores, `wisp` to split the
   // monster.

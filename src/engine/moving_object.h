@@ -59,6 +59,8 @@ class MovingObject : public SceneObject {
   void EffectRotate() const { effect->rotation = EffectAngle(); }
   bool EffectEquals(std::string_view state) const { return effect->animator.State() == state; }
   bool IsEffectEnd() const { return EffectEquals("None"); }
+  // The effect of a missile loops until this ends it.
+  void EndEffect() const { effect->animator.SetTrigger("None"); }
   void AroundEffect(std::string_view message, SE se) const;
 
   Cell direction{0, -1};

@@ -64,6 +64,9 @@ class Player : public MovingObject {
   bool UseItemAfter();  // true once the effect is complete
   void Warp();          // to a random cell out of sight
   void MagicFlying();   // warps every adjacent monster away
+  // A quick strike of the art in use, which lands at once with `value` times its extra power.
+  void ArtsAttack(int value);  // at the cell ahead
+  void ArtsDance(int value);   // in a random direction
 
   // What a cleared floor earns: floor_rewards.cpp. Floor ranks run from 0, the best, to 3.
   static int GetFloorRank();

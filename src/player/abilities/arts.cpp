@@ -20,7 +20,7 @@ void StartSlayer(Player& player, ItemData& art) {
       player.targetEnemy != nullptr && Index(player.targetEnemy->enemyData.type) == art.price;
   art.num = slays ? 1 : 0;
   if (!slays) {
-    ArtsAttack(player, art, 0);
+    player.ArtsAttack(0);
     return;
   }
   PlayCue(player, {.trigger = "Light", .sound = SE::Revival, .ahead = 1, .offset = {0, -0.3F}});
@@ -41,24 +41,21 @@ bool FinishSlayer(Player& player, ItemData& art) {
 int Dex(const Player& player) { return player.playerData.memoir.status[STATUS::Dex]; }
 
 // Each strike that lands makes the next one stronger.
-void StrikeWithMomentum(Player& player, ItemData& art) {
-  const int landed = art.num;
+void StrikeWithMomentum(Player& player, ItemData& art, int count) {
   if (GameUtil::CountCharacter(CellAhead(player)) > 0) ++art.num;
-  ArtsAttack(player, art, landed);
+  player.ArtsAttack(count);
 }
 
-void StrikeAhead(Player& player, ItemData& art) { ArtsAttack(player, art, 0); }
+void StrikeAhead(Player& player, ItemData& /*art*/) { player.ArtsAttack(0); }
 
-void ArtsDance(Player& player, ItemData& art) {
-  player.RandomDirChange();
-  StrikeWithMomentum(player, art);
-}
+void StrikeAtRandom(Player& player, ItemData& art) { player.ArtsDance(art.num); }
 
 void StrikeClockwise(Player& player, ItemData& art) {
   player.SetDirection(player.direction.Clockwise());
-  StrikeWithMomentum(player, art);
+  StrikeWithMomentum(player, art, art.num);
 }
 
+// Two strikes. Dex gives the chance of a third and, once that is certain, of a fourth.
 void StartDouble(Player& player, ItemData& art) {
   const int dex = Dex(player);
   art.price = 2;
@@ -70,13 +67,13 @@ void StartDouble(Player& player, ItemData& art) {
 void StartDance(Player& player, ItemData& art) {
   art.price = Dex(player) + 5;
   art.num = 0;
-  ArtsDance(player, art);
+  StrikeAtRandom(player, art);
 }
 
 void StartClock(Player& player, ItemData& art) {
   art.price = Dex(player) / 2 + 3;
   art.num = 0;
-  StrikeWithMomentum(player, art);
+  StrikeWithMomentum(player, art, 0);
 }
 
 template <auto NextStrike>
@@ -127,7 +124,7 @@ constexpr auto TECHNIQUES = std::to_array<Technique>({
     {.first = Arts::Change, .start = StartChange, .finish = FinishChange},
     {.first = Arts::Tumble, .start = StartStrike, .finish = FinishStrike},
     {.first = Arts::Double, .start = StartDouble, .finish = Repeat<StrikeAhead>},
-    {.first = Arts::Dance, .start = StartDance, .finish = Repeat<ArtsDance>},
+    {.first = Arts::Dance, .start = StartDance, .finish = Repeat<StrikeAtRandom>},
     {.first = Arts::Clock, .start = StartClock, .finish = Repeat<StrikeClockwise>},
     {.first = Arts::Power, .last = Arts::MpLow, .start = StartStrike, .finish = FinishStrike},
     {.first = Arts::Plant, .last = Arts::Fairy, .start = StartSlayer, .finish = FinishSlayer},
@@ -139,6 +136,11 @@ constexpr auto TECHNIQUES = std::to_array<Technique>({
 // clang-format on
 
 }  // namespace
+
+void Player::ArtsDance(int value) {
+  RandomDirChange();
+  StrikeWithMomentum(*this, *useItem, value);
+}
 
 void StartArt(Player& player, ItemData& art) { RowOf(TECHNIQUES, art).start(player, art); }
 

@@ -29,14 +29,11 @@ void ArtHit(Player& player, const ItemData& art, Enemy& enemy, int count) {
   GameUtil::ChangeStatus(enemy, player.playerData.offenseStatus);
 }
 
-void ArtsAttack(Player& player, const ItemData& art, int count) {
-  LungeInPlace(player, {.reach = 0.3F, .speed = 50, .pause = 0.1F});
-  Enemy* enemy = GameUtil::GetEnemy(CellAhead(player));
-  if (enemy == nullptr) {
-    Sound().PlaySingle(SE::Swing);
-    return;
-  }
-  ArtHit(player, art, *enemy, count);
+void Player::ArtsAttack(int value) {
+  LungeInPlace(*this, {.reach = 0.3F, .speed = 50, .pause = 0.1F});
+  Enemy* enemy = GameUtil::GetEnemy(CellAhead(*this));
+  if (enemy == nullptr) return Sound().PlaySingle(SE::Swing);
+  ArtHit(*this, *useItem, *enemy, value);
   if (!enemy->IsAlive()) std::erase(Game().enemies, enemy);
 }
 

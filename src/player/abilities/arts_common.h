@@ -35,8 +35,6 @@ void LungeInPlace(Player& player, const Lunge& lunge);
 int ArtDamage(Player& player, const ItemData& art, const Enemy& enemy, int count);
 // Damage, the monster's counters, then the weapon's bad statuses.
 void ArtHit(Player& player, const ItemData& art, Enemy& enemy, int count);
-// A quick strike at the cell ahead, which lands at once.
-void ArtsAttack(Player& player, const ItemData& art, int count);
 
 // The crescent that cuts the cell ahead and the two beside it: arts_strikes.cpp.
 void PlayCrescent(const Player& player, std::string_view trigger, float ahead);

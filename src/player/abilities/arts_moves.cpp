@@ -15,6 +15,9 @@ namespace {
 // The `price` of an art that a wall has turned into a plain strike.
 constexpr int WALLED = -1;
 
+constexpr int STEP_BONUS_TURNS = 2;  // this turn and the next
+constexpr float HOP_SPEED = 100;     // cells a second
+
 constexpr Lunge DASH{.reach = -0.3F, .speed = 50};
 constexpr Lunge STEP_IN{.reach = -0.3F, .speed = 50, .pause = 0.4F};
 constexpr Lunge DRAW_CUT{.reach = 0.3F, .speed = 100, .pause = 0.4F};
@@ -23,7 +26,7 @@ constexpr Lunge DRAW_CUT{.reach = 0.3F, .speed = 100, .pause = 0.4F};
 bool StrikeIfWalled(Player& player, ItemData& art) {
   if (!GameUtil::IsInWall(CellAhead(player))) return false;
   art.price = WALLED;
-  ArtsAttack(player, art, 0);
+  player.ArtsAttack(0);
   return true;
 }
 
@@ -72,7 +75,7 @@ void HopAside(Player& player) {
     return;
   }
   player.toXY = *cell;
-  player.ForceMove(MovingObject::StandingPoint(*cell) - player.position, 100);
+  player.ForceMove(MovingObject::StandingPoint(*cell) - player.position, HOP_SPEED);
 }
 
 void BounceAside(Enemy& enemy) {
@@ -121,8 +124,8 @@ bool FinishDash(Player& player, ItemData& art) {
   return true;
 }
 
-void StartBack(Player& player, ItemData& art) {
-  ArtsAttack(player, art, 0);
+void StartBack(Player& player, ItemData& /*art*/) {
+  player.ArtsAttack(0);
   player.isCameraNoChase = false;
   // The strike's swing back goes on for a whole cell more.
   if (TryStep(player, -player.direction)) player.adjustPosition += player.direction.Point();
@@ -141,7 +144,7 @@ void StartStep(Player& player, ItemData& /*art*/) {
   for (Enemy* enemy : neighbours) {
     if (enemy->enemyData.isInvisivle) Flinch(*enemy);
   }
-  player.playerData.step = 2;  // this turn and the next
+  player.playerData.step = STEP_BONUS_TURNS;
   Sound().PlaySingle(SE::Critical);
 }
 

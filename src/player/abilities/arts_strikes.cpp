@@ -12,6 +12,8 @@
 namespace kelvantor {
 namespace {
 
+constexpr int CONNECT_PERCENT = 70;
+
 // One monster's share of a strike.
 struct Blow {
   int Damage(int count = 0) const { return ArtDamage(player, art, enemy, count); }
@@ -23,7 +25,7 @@ struct Blow {
   }
   // An afflicted monster cannot evade, nor can one that the player has crept up on.
   bool Connects() const {
-    return GameUtil::TrueOrFalse(70) || !enemy.enemyData.IsNormal() ||
+    return GameUtil::TrueOrFalse(CONNECT_PERCENT) || !enemy.enemyData.IsNormal() ||
            player.playerData.sneak == PlayerData::SNEAK_BROKEN;
   }
 
@@ -217,7 +219,7 @@ bool FinishStrike(Player& player, ItemData& art) {
   for (Enemy* enemy : targets) {
     strike.land({player, art, *enemy, static_cast<int>(targets.size()), strengths});
   }
-  if (isArrow) player.effect->animator.SetTrigger("None");
+  if (isArrow) player.EndEffect();
   return true;
 }
 

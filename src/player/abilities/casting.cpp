@@ -120,7 +120,7 @@ bool FinishCasting(Player& player, const ItemData& source) {
       Fly(player, ARROW_FLIGHT);
       if (!HasLanded(player, ARROW_FLIGHT)) return false;
       casting.effect(player, source);
-      player.effect->animator.SetTrigger("None");
+      player.EndEffect();
       return true;
   }
   casting.effect(player, source);
