@@ -27,10 +27,10 @@ constexpr int FLOOR_VARIANTS = 4;
 enum Order { TILE, CHARACTER, ABOVE_CHARACTERS, EFFECT };
 
 template <class Object = SceneObject>
-Object& CreateSprite(Vec2 position, Sprite sprite) {
+Object& CreateSprite(Vec2 position, const Sprite& sprite) {
   auto& object = App().scene.Create<Object>();
   object.position = position;
-  object.spriteRenderer = std::move(sprite);
+  object.spriteRenderer = sprite;
   return object;
 }
 
