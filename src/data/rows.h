@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "data/item_ids.h"
@@ -92,6 +93,9 @@ class ShortList {
 };
 
 struct EnemySetting {
+  // As a sprite or an image names it, before the tag of a pose.
+  std::string Picture() const { return "monsters/" + std::string(picture); }
+
   Monster id{};
   std::string_view name{};
   std::string_view picture{};

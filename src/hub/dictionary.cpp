@@ -126,7 +126,7 @@ void Title::DictionaryDetail(int num) {
   ShowPage(*panel.dictionaryDetailDesc, EntryText(dictionaryMode, num));
   panel.dictionaryImagePanel->SetActive(dictionaryMode == Kind::Monster);
   if (dictionaryMode == Kind::Monster) {
-    panel.dictionaryImage->picture = Cat("monsters/", Setting::enemySettings.at(num).picture, "#a");
+    panel.dictionaryImage->picture = Cat(Setting::enemySettings.at(num).Picture(), "#a");
     panel.dictionaryImage->color = IsFound(Kind::Monster, num) ? WHITE : BLACK;
   }
   panel.dictionaryDetailView->SetActive(true);

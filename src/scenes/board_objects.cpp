@@ -55,10 +55,11 @@ AnimationState IdleState(std::string name, std::string trigger, std::string_view
 
 // Monsters are drawn facing left. A marker at the cell's edge tells all eight facings apart.
 Enemy& CreateMonster(Monster kind, Vec2 at) {
+  const std::string picture = Setting::enemySettings[kind].Picture();
   std::vector<AnimationState> states;
   for (const Facing& facing : FACINGS) {
     AnimationState& state = states.emplace_back(
-        IdleState(Cat("Enemy", facing.name), Cat("enemy", facing.name), MonsterPicture(kind)));
+        IdleState(Cat("Enemy", facing.name), Cat("enemy", facing.name), picture));
     state.mirrored = facing.step.x > 0;
     const Vec2 cellCenter{0, -MovingObject::characterAdjustY};
     // Wider than deep, which keeps the marker off the face of whoever stands below.
@@ -133,10 +134,6 @@ Widget& AddEnemyCanvas(Widget& parent) {
 
 }  // namespace
 
-std::string MonsterPicture(Monster kind) {
-  return Cat("monsters/", Setting::enemySettings[kind].picture);
-}
-
 // "RightUp" is drawn in player/right_up.
 std::string PlayerPicture(const Facing& facing) {
   std::string picture = "player/";
@@ -184,7 +181,9 @@ std::vector<std::string> BoardAssets() {
       "art/board/floor",  "art/board/outer_wall",   "art/board/pumpkin", "art/board/border_wall",
       "art/board/facing", "art/board/minimap_cell", "art/player/fallen", "art/player/arrow"};
   for (const Facing& facing : FACINGS) assets.push_back(Cat("art/", PlayerPicture(facing)));
-  for (const Monster kind : Values<Monster>()) assets.push_back(Cat("art/", MonsterPicture(kind)));
+  for (const EnemySetting& monster : Setting::enemySettings) {
+    assets.push_back(Cat("art/", monster.Picture()));
+  }
   for (const EffectClip& clip : EFFECT_CLIPS) assets.push_back(Cat("art/", clip.picture));
   return assets;
 }

@@ -11,7 +11,6 @@ namespace kelvantor {
 class Player;
 class Widget;
 
-std::string MonsterPicture(Monster kind);
 std::string PlayerPicture(const Facing& facing);
 
 // The tiles, monsters and colours that a floor is built from.

@@ -80,11 +80,10 @@ void WriteSheets(const std::filesystem::path& name, std::span<const Exhibit> exh
 void WriteMonsters(const std::filesystem::path& folder) {
   std::vector<Exhibit> portraits;
   std::vector<Exhibit> poses;
-  for (const Monster kind : Values<Monster>()) {
-    const std::string name(Setting::enemySettings[kind].name);
-    portraits.push_back({Cat(MonsterPicture(kind), "#a"), name});
+  for (const EnemySetting& monster : Setting::enemySettings) {
+    portraits.push_back({Cat(monster.Picture(), "#a"), std::string(monster.name)});
     poses.push_back(portraits.back());
-    poses.push_back({Cat(MonsterPicture(kind), "#b"), ""});
+    poses.push_back({Cat(monster.Picture(), "#b"), ""});
   }
   WriteSheets(folder / "monsters-board", poses, {BOARD_SIZE, 16});
   WriteSheets(folder / "monsters-dictionary", portraits, {DICTIONARY_SIZE, 8});
