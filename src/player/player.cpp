@@ -138,11 +138,13 @@ bool Player::IsHeldUp() {
   return isWait;
 }
 
+// Only a finger that comes down on the result counts: a walking arrow held since the fade presses
+// again every step, and would leave the result before anyone had read it.
 void Player::HandleResult() {
   const Pointer& pointer = App().canvas.GetPointer();
-  const bool cardTapped =
-      pointer.wentDown && Game().levelImage->Bounds().Contains(pointer.position);
-  if (GameUtil::ControllAreaButtonDown() || cardTapped) ToTitle();
+  const bool pressed = GameUtil::ControllAreaButtonDown();
+  if (!pointer.wentDown) return;
+  if (pressed || Game().levelImage->Bounds().Contains(pointer.position)) ToTitle();
 }
 
 // Plays out what is left of the last action: a slide, a lunge or an effect.

@@ -137,6 +137,36 @@ TEST_F(Course, AnEndedRunStaysEnded) {
   EXPECT_NEAR(Game().levelImage->style.fill.a, 0.5, 0.01);
 }
 
+// A tap during the fade is lost, and a walking arrow held across it is no tap on the result.
+TEST_F(Course, TheResultWaitsForATapThatBeginsOnIt) {
+  const auto fadeAfterTheLastLp = [this] {
+    Start({.floor = 2});
+    Hero().lp = 1;
+    FallAndAsk();
+    Tap("リザルト画面へ");
+  };
+  const auto showsTheResult = [] { return Me().isResultDisplay && !Game().displayTitle; };
+  for (const std::string_view button : {"", "Up", "Menu", "Attack"}) {  // "" is the card
+    SCOPED_TRACE(button);
+    fadeAfterTheLastLp();
+    RunFor(2);
+    TapAt(button.empty() ? Vec2{270, 300} : FindButton(button)->Bounds().Center());
+    RunFor(2.5F);
+    EXPECT_TRUE(showsTheResult());
+  }
+
+  fadeAfterTheLastLp();
+  RunFor(2);
+  const Vec2 up = FindButton("Up")->Bounds().Center();
+  app->canvas.Push({PointerEvent::Kind::Down, up});
+  RunFor(3);
+  app->canvas.Push({PointerEvent::Kind::Up, up});
+  Step(2);
+  EXPECT_TRUE(showsTheResult());
+  TapAt(up);
+  EXPECT_TRUE(Game().displayTitle);
+}
+
 TEST_F(Course, CountersEarnTheirMedalsInOrder) {
   Start();
   for (int kind = 0; kind < 40; ++kind) System().defeatedEnemies.at(kind) = 8;
