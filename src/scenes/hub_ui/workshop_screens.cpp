@@ -199,7 +199,7 @@ void BuildRelics(Widget& parent, Title& title) {
   Row& choices = AddActions(view.body);
   panel.relicCompositeRank = &AddDropdown(choices, {}, "Rank");
   panel.relicCompositeJob = &AddDropdown(choices, {}, "Job");
-  std::vector<std::string> jobs = {"職業", "全ての職業"};
+  std::vector<std::string> jobs = {"職種", "全ての職種"};
   jobs.insert(jobs.end(), Setting::MEMOIRS_JOB_TYPE.begin(), Setting::MEMOIRS_JOB_TYPE.end());
   panel.relicCompositeJob->SetOptions(jobs);
   for (Dropdown* dropdown : {panel.relicCompositeRank, panel.relicCompositeJob}) {
