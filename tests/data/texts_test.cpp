@@ -63,6 +63,15 @@ TEST(Texts, EveryTalkHasItsLinesAndTheAssistantNamesTheNextDungeon) {
   }
 }
 
+// Before the first dungeon the armour can wear only the body it wakes in.
+TEST(Texts, TheAssistantsFirstAdviceNamesTheArtAndSpellOfTheFirstBody) {
+  const MemoirData first = SystemData().GetCurrentMemoir();
+  const std::string advice(Setting::TALK_TEXT_ASSISTANT.at(0)[2]);
+  for (const ItemData& ability : {first.artsList.at(0), first.magicList.at(0)}) {
+    EXPECT_THAT(advice, HasSubstr("『" + ability.Name() + "』"));
+  }
+}
+
 TEST(Texts, SpeechSitsInItsFrameAndFitsBelowTheSpeaker) {
   const std::array others = {Setting::TALK_TEXT_ASSISTANT_EX, Setting::STORY_TEXT[0].subspan(1),
                              Setting::STORY_TEXT[9]};
@@ -94,6 +103,24 @@ TEST(Texts, EveryHelpEntryHasAReadFlagAndOneIndentedParagraph) {
   const std::regex paragraph("(遺物：.+\r\n\r\n)?　.+");
   for (const std::string& text : Flatten(HelpTexts())) {
     EXPECT_TRUE(std::regex_match(text, paragraph)) << text;
+  }
+}
+
+// The manual names skills by their names in the game, which differ from what they do.
+TEST(Texts, EverySkillThatTheHelpNamesExists) {
+  std::set<std::string> skills;
+  for (const auto& row : Setting::skillSettings) skills.emplace(row.name);
+  // The patterns see bytes: a bracket's contents are matched lazily, and a word is grouped before
+  // it is made optional.
+  const std::regex named("スキル((?:「.+?」(?:と)?)+)");
+  const std::regex name("「(.+?)」");
+  for (const std::string& text : Flatten(HelpTexts())) {
+    for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) {
+      const std::string names = it->str(1);
+      for (std::sregex_iterator one(names.begin(), names.end(), name); one != end; ++one) {
+        EXPECT_TRUE(skills.contains(one->str(1))) << one->str(1) << " in " << text;
+      }
+    }
   }
 }
 

@@ -1,8 +1,8 @@
 // What the doll house's four inhabitants say; a list's number is the story progress it belongs to.
 //
-// The assistant doll is courteous and a little dry. The alchemy doll drops her particles and thinks
-// mostly of blood stones. The sneak doll speaks only in two-character words. The witch has no
-// voice.
+// The assistant doll is courteous and a little dry. The alchemy doll speaks in short, blunt
+// sentences and thinks mostly of blood stones. The sneak doll speaks only in two-character words.
+// The witch has no voice.
 
 #include <array>
 #include <string_view>
@@ -25,7 +25,7 @@ constexpr std::string_view WITCH_SILENCE[] = {
 constexpr std::string_view ASSISTANT_0[] = {
     MISSION("荒廃した遺跡"),
     ALCHEMIST("工房、まだ準備中です。床が見えたら開けます"),
-    ASSISTANT("・・・だそうです。ひとまず剣と盾と薬を荷物に入れておきました。魔物をよく観察すれば弱点が分かります。硬い相手には、武技や魔法もお試しください"),
+    ASSISTANT("・・・だそうです。ひとまず剣と盾と薬を荷物に入れておきました。剣の通りにくい相手には、武技の『雷の一撃』や魔法の『猛毒』を。魔物を指さしていただければ、弱点も分かります"),
     ASSISTANT(SEND_OFF),
 };
 
@@ -34,7 +34,7 @@ constexpr std::string_view ASSISTANT_1[] = {
     ASSISTANT("工房が開きました。遺体の入れ替えと、持ち物の支度ができます。足元の瓶は踏まないでくださいね。中身はわたくしも存じません"),
     ASSISTANT("新しい遺体を手に入れたら、工房の遺体管理で鎧にお納めください。置いてあるだけでは、ただのお客様です"),
     ASSISTANT("アイテムは錬金人形がただで作ってくれます。使い切っても盗まれても、次の冒険には元どおり揃えてくれますから、惜しまずお使いください"),
-    ASSISTANT("儀式祭壇に遺物を捧げると、持ち主の墓が開きます。剣なら戦士、杖なら魔術師。遺物を見れば、おおよそのお人柄が分かります"),
+    ASSISTANT("儀式祭壇に遺物を捧げると、持ち主の墓が開きます。剣なら戦士、杖なら魔術師。遺物を見れば、持ち主が生前どんな生業だったか分かります"),
     ASSISTANT("遺物が足りなくなったら、一度攻略した遺跡や墓をもう一度お巡りください。最奥でひとつ見つかります"),
     ASSISTANT("遺体は戦っても育ちません。皆様、もう十分に生きた方々ですから。強くなりたい時は、より強い方をお迎えするのです"),
     ASSISTANT(SEND_OFF),
@@ -68,7 +68,7 @@ constexpr std::string_view ASSISTANT_4[] = {
 
 constexpr std::string_view ASSISTANT_5[] = {
     ASSISTANT("現在の使命は英傑の遺物を世界の残骸の特異点に運ぶことです"),
-    ASSISTANT("お発ちになる前に、昔話をひとつ。世界がまだ一枚だった頃、それを繋ぎ留めていたのは、土に還った死者たちの記憶でした"),
+    ASSISTANT("お発ちになる前に、昔話をひとつ。世界がまだひと続きだった頃、それを繋ぎ留めていたのは、土に還った死者たちの記憶でした"),
     ASSISTANT("ある時、六つの国が長い戦を始めました。死者はあまりに多く、弔う者はあまりに少なく、名も故も知られぬまま捨て置かれました"),
     ASSISTANT("誰にも覚えられていない死者には、重さがありません。重しを失った世界は、ある朝、薄い氷のように割れました。三百年前のことです"),
     ASSISTANT("行き場のない記憶は澱んで魔物になりました。生きている人々は破片の上で、割れた朝のまま止まっています"),
@@ -134,7 +134,7 @@ constexpr std::string_view ALCHEMIST_1[] = {
 };
 
 constexpr std::string_view ALCHEMIST_2[] = {
-    ALCHEMIST("作れるアイテム増えました。巻物おすすめです。まとめて焼けます"),
+    ALCHEMIST("作れるアイテム増えました。巻物おすすめです。囲まれても、まとめて片付きます"),
     ALCHEMIST("血石あれば遺物も作れます。本物より本物らしく汚します"),
     ONE_STONE_EACH,
     WANTS_STONES,
