@@ -35,11 +35,33 @@ peak() { calc "10 ^ ($(statistic 'Pk lev dB' "$1") / 20)"; }
 # Roughly the ear's sensitivity: rumble counts for little, presence for more.
 readonly HEARING=(gain -4 highpass -1 100 treble 4 1500 gain 2)
 
+# The font's music box is a single sample, recorded at middle C at half our rate and stretched
+# over the whole keyboard. Its strike rings at twenty times the note, which the high notes carry
+# to 13-19 kHz or fold back from above 22 kHz, and the reverb draws those out into faint chirps.
+# Unlike the font's other instruments it has no low-pass of its own, so its voice is given one
+# through the font's controller for that: NRPN 120 sets generator 8, the cutoff, in steps of two
+# cents from 8192, where it stays at its default of 13500 cents above 8.176 Hz, which is open.
+readonly MUSIC_BOX="%%MIDI program 10" MUSIC_BOX_CUTOFF_HZ=7000
+
+music_box_filter() {
+  local step
+  step=$(calc "8192.5 + (1200 * log($MUSIC_BOX_CUTOFF_HZ / 8.176) / log(2) - 13500) / 2")
+  step=${step%.*}
+  printf '%%%%MIDI control %s\n' "99 120" "98 8" "38 $((step % 128))" "6 $((step / 128))"
+}
+
+# with_filters SCORE: the score, with a filter under each music box voice.
+with_filters() {
+  awk -v voice="$MUSIC_BOX" -v filter="$(music_box_filter)" \
+    '{ print } $0 == voice { print filter }' "$1"
+}
+
 # play_score SCORE WAV: performs an ABC score, and leaves its MIDI form in $work/score.mid.
 # A warning is nearly always a bar of the wrong length, so it stops the build.
 play_score() {
   local log
-  log=$(abc2midi "$1" -o "$work/score.mid" 2>&1) || fail "$1: $log"
+  with_filters "$1" >"$work/score.abc"
+  log=$(abc2midi "$work/score.abc" -o "$work/score.mid" 2>&1) || fail "$1: $log"
   if grep -qiE '^(warning|error)' <<<"$log"; then fail "$1: $log"; fi
   fluidsynth -niq -r $RATE -g 0.4 -C 0 -O float -T wav -F "$2" \
     -o synth.reverb.room-size=0.75 -o synth.reverb.damp=0.4 -o synth.reverb.level=0.7 \
