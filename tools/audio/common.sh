@@ -7,10 +7,11 @@ export LC_ALL=C
 readonly RATE=44100
 readonly SOUNDFONT=${SOUNDFONT:-/usr/share/sounds/sf2/TimGM6mb.sf2}
 
-# The mixer simply adds the music and four effects, so the ceilings share out full scale:
-# 0.26 + 4 x 0.18 < 1. Loudness is the mean of a piece, and the loudest moment of an effect.
-readonly MUSIC_CEILING=0.26 MUSIC_LOUDNESS_DB=-29
-readonly SOUND_CEILING=0.18 SOUND_LOUDNESS_DB=-25
+# Any one sound may peak at -1 dBFS, the level at which the mixer's limiter holds their sum.
+# Loudness is the mean of a piece, and the loudest moment of an effect: that stands well above
+# the music, which a piece at -20 here plays at an RMS of about -18 dBFS.
+readonly MUSIC_CEILING=0.891 MUSIC_LOUDNESS_DB=-20
+readonly SOUND_CEILING=0.891 SOUND_LOUDNESS_DB=-13
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -12,11 +12,19 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
 constexpr int BUFFER_SAMPLES = 1024;
+// Sounds are mixed in floating point, where their sum may pass full scale until it is limited.
+constexpr SDL_AudioFormat FORMAT = AUDIO_F32SYS;
 
 bool OpenDevice() {
   // No change of format is allowed, so SDL converts for a card that wants another.
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-         Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_SAMPLES, nullptr, 0) == 0;
+         Mix_OpenAudioDevice(SAMPLE_RATE, FORMAT, STEREO, BUFFER_SAMPLES, nullptr, 0) == 0;
+}
+
+// Runs on the audio thread, on each buffer of the finished mix.
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+  static_cast<Limiter*>(limiter)->Process(
+      {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
 }
 
 void ProvideChannel(int channel) {
@@ -26,8 +34,8 @@ void ProvideChannel(int channel) {
 // Takes the samples for having been recorded at another rate.
 std::vector<Uint8> Repitch(const Mix_Chunk& chunk, float pitch) {
   const Handle<SDL_AudioStream, SDL_FreeAudioStream> stream(
-      Require(SDL_NewAudioStream(AUDIO_S16SYS, STEREO, static_cast<int>(SAMPLE_RATE * pitch),
-                                 AUDIO_S16SYS, STEREO, SAMPLE_RATE),
+      Require(SDL_NewAudioStream(FORMAT, STEREO, static_cast<int>(SAMPLE_RATE * pitch), FORMAT,
+                                 STEREO, SAMPLE_RATE),
               "cannot change a clip's pitch"));
   SDL_AudioStreamPut(stream.get(), chunk.abuf, static_cast<int>(chunk.alen));
   SDL_AudioStreamFlush(stream.get());
@@ -38,11 +46,16 @@ std::vector<Uint8> Repitch(const Mix_Chunk& chunk, float pitch) {
 
 }  // namespace
 
-Mixer::Mixer() : open(OpenDevice()) {
-  if (!open) Report("no sound device, so the game will be silent");
+Mixer::Mixer() : open(OpenDevice()), limiter(STEREO, SAMPLE_RATE) {
+  if (open) {
+    Mix_SetPostMix(LimitMix, &limiter);
+  } else {
+    Report("no sound device, so the game will be silent");
+  }
 }
 
 Mixer::~Mixer() {
+  if (open) Mix_SetPostMix(nullptr, nullptr);
   effects.clear();
   music.reset();
   if (open) Mix_CloseAudio();

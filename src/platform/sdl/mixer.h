@@ -8,10 +8,12 @@
 
 #include "platform/devices.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/limiter.h"
 
 namespace kelvantor {
 
-// The sound card, or silence when there is none. Music is streamed and keeps its pitch.
+// The sound card, or silence when there is none. Music is streamed and keeps its pitch. The sum of
+// the music and the effects is limited, so that nothing clips however many overlap.
 class Mixer : public AudioDevice {
  public:
   Mixer();
@@ -33,6 +35,7 @@ class Mixer : public AudioDevice {
   void PlayEffect(int channel, std::string_view clip, int repeats, float pitch);
 
   bool open;
+  Limiter limiter;
   Handle<Mix_Music, Mix_FreeMusic> music;
   std::map<int, Effect> effects;
 };
