@@ -103,8 +103,10 @@ void ShowView(const AltarPanel& panel, const Widget* shown) {
 
 }  // namespace
 
+bool Title::ExDungeonOpens() { return IsOpen(Unlock::Altar); }
+
 void Title::DisplayExDungeon() {
-  if (!IsOpen(Unlock::Altar)) return Refuse("儀式祭壇はまだ利用できません");
+  if (!ExDungeonOpens()) return Refuse("儀式祭壇はまだ利用できません");
   for (int slot = 0; slot < Setting::ALTAR_SLOT_NUM; ++slot) {
     altarPanel.exDungeonTitles.at(slot)->SetText(SlotTitle(slot));
   }

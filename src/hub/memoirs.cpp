@@ -31,8 +31,10 @@ std::string RowText(const MemoirData& memoir, std::string_view color) {
 
 }  // namespace
 
+bool Title::WorkShopOpens() { return IsOpen(Unlock::Workshop); }
+
 void Title::DisplayWorkShop() {
-  if (!IsOpen(Unlock::Workshop)) return Refuse("工房はまだ利用できません");
+  if (!WorkShopOpens()) return Refuse("工房はまだ利用できません");
   Show(titleWorkShop);
 }
 

@@ -50,7 +50,8 @@ class Title : public SceneObject {
   void DisplayDungeonDetail(int num);
   void DungeonStart();
 
-  // The ritual altar: altar.cpp.
+  // The ritual altar: altar.cpp. While it would refuse the player, the main menu shows it locked.
+  static bool ExDungeonOpens();
   void DisplayExDungeon();
   void ExDungeonSelect(int num);
   void ExDungeonRelicRankChange(int num) const;
@@ -81,7 +82,8 @@ class Title : public SceneObject {
   void DictionaryPrevious();
   void DictionaryReturn() const;
 
-  // The workshop and its memoirs: memoirs.cpp.
+  // The workshop and its memoirs: memoirs.cpp. Locked in the main menu while it would refuse.
+  static bool WorkShopOpens();
   void DisplayWorkShop();
   void DisplayMemoirs();
   void MemoirsListReturn() { DisplayWorkShop(); }

@@ -27,6 +27,17 @@ constexpr DropdownStyle DROPDOWN{
     .backdrop = {.fill = NIGHT.WithAlpha(0.35F)},
     .rowHeight = ROW_HEIGHT};
 
+class Follower : public Widget {
+ public:
+  Follower(Place place, std::function<void()> follow) : Widget(place), follow(std::move(follow)) {}
+
+ protected:
+  void LayOutChildren() override { follow(); }
+
+ private:
+  std::function<void()> follow;
+};
+
 void AddCorner(Widget& frame, bool right, bool bottom) {
   Place place{.width = CORNER_SIZE, .height = CORNER_SIZE};
   (right ? place.right : place.left) = CORNER_INSET;
@@ -90,6 +101,10 @@ ScrollView& AddScrollView(Widget& parent, Place place) {
 ScrollingText AddScrollingText(Widget& parent, Place place, const TextStyle& style) {
   ScrollView& view = AddScrollView(parent, place);
   return {&view, &view.content.Add<Text>({}, style)};
+}
+
+void KeepUpToDate(Widget& parent, std::function<void()> follow) {
+  parent.Add<Follower>({}, std::move(follow));
 }
 
 }  // namespace kelvantor::theme

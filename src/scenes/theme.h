@@ -104,8 +104,9 @@ inline constexpr TextStyle HEADING = Outlined(Label(HEADING_SIZE, Align::Center,
 // Boxes.
 inline constexpr BoxStyle COVER{.fill = GROUND};
 inline constexpr BoxStyle SHADE{.fill = NIGHT.WithAlpha(0.72F)};  // behind a modal frame
+// Text reads against a frame's ground alone: nothing behind it shows through.
 inline constexpr BoxStyle FRAME{
-    .fill = SURFACE.WithAlpha(0.95F), .border = BRASS_DARK, .borderWidth = 2, .radius = RADIUS};
+    .fill = SURFACE, .border = BRASS_DARK, .borderWidth = 2, .radius = RADIUS};
 inline constexpr BoxStyle WELL{
     .fill = GROUND, .border = RAISED_LIGHT, .borderWidth = 1, .radius = RADIUS};
 inline constexpr BoxStyle VEIL{.fill = GROUND.WithAlpha(0.74F)};
@@ -113,7 +114,7 @@ inline constexpr BoxStyle HAIRLINE{.border = BRASS.WithAlpha(0.7F), .borderWidth
 inline constexpr BoxStyle OUTLINE{.border = BRASS_DARK, .borderWidth = 2, .radius = RADIUS};
 inline constexpr BoxStyle BAND{.fill = SURFACE, .fillBottom = GROUND};  // across the screen
 inline constexpr BoxStyle RULE{.fill = BRASS_DARK};
-inline constexpr BoxStyle HINT_BOX{.fill = NIGHT.WithAlpha(0.8F), .radius = 20};
+inline constexpr BoxStyle HINT_BOX{.fill = NIGHT, .border = RAISED, .borderWidth = 1, .radius = 20};
 inline constexpr BoxStyle THUMB{.fill = BRASS.WithAlpha(0.7F), .radius = 2};
 
 // Buttons.
@@ -169,5 +170,8 @@ struct ScrollingText {
   Text* text = nullptr;
 };
 ScrollingText AddScrollingText(Widget& parent, Place place, const TextStyle& style = Body());
+
+// Runs `follow` before every layout, to keep some look in step with the game.
+void KeepUpToDate(Widget& parent, std::function<void()> follow);
 
 }  // namespace kelvantor::theme

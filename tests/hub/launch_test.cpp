@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "hub/hub_test.h"
+#include "platform/strings.h"
 
 namespace kelvantor {
 namespace {
@@ -99,6 +102,26 @@ TEST_F(Launching, CancelNeverCommitsAQuestionButStillHandsOutMedals) {
   Hub().ConfirmOK();
   Hub().ConfirmOK();
   EXPECT_EQ(commits, 1);
+}
+
+// Every room of the main menu looks locked exactly while a tap on it is refused.
+TEST_F(Launching, TheMainMenuLocksTheRoomsThatWouldRefuse) {
+  LaunchToMenu();
+  for (const int progress : {0, 1, 0}) {
+    System().progressStory = progress;
+    for (const std::string_view room :
+         {"ExDungeon", "WorkShop", "DollHouse", "Information", "Dictionary", "Ranking", "Help"}) {
+      SCOPED_TRACE(Cat(room, " at ", progress));
+      app->canvas.LayOut();
+      const auto& parts = FindButton(room)->Children();
+      const bool looksLocked = std::ranges::any_of(
+          parts, [](const auto& part) { return part->name == "Lock" && part->IsShown(); });
+      Tap(room);
+      EXPECT_EQ(looksLocked, !Dialog().empty());
+      Tap(Dialog().empty() ? "Back" : "ConfirmOK");
+      Hub().DisplayMain();
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // What a player would see as broken on any screen, at either end of the window's shapes.
 
+#include <ranges>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/sdl/asset_folder.h"
@@ -56,6 +60,41 @@ TEST_F(Screens, EveryEffectHasItsFramesAndEndsWithinASecondUnlessItFlies) {
     RunFor(1);
     const bool flies = clip.trigger.ends_with("Arrow") || clip.trigger.ends_with("Pre");
     EXPECT_EQ(player.IsEffectEnd(), !flies) << clip.trigger;
+  }
+}
+
+// The result is set out in parts, but every line of its text is there, in its order.
+TEST_F(Screens, TheResultSheetShowsEveryLineOfTheResult) {
+  const auto inSheet = [](const Widget& text) {
+    for (const Widget* part = &text; part; part = part->Parent()) {
+      if (part->name == "ResultSheet") return true;
+    }
+    return false;
+  };
+  for (const bool clears : {true, false}) {
+    SCOPED_TRACE(clears ? "cleared" : "fallen");
+    StartFloor({.monsters = clears ? std::vector<MonsterSetup>{} : std::vector{Dummy({1, 1})},
+                .dungeon = 6,
+                .floor = 10});
+    Settle();
+    if (!clears) {
+      Hero().lp = 1;
+      FallAndAsk();
+    }
+    Tap("リザルト画面へ");
+    RunUntil([] { return Game().player->isResultDisplay; });
+    Step();
+
+    std::vector<std::string> shown;
+    for (const Text* text : VisibleTexts()) {
+      if (inSheet(*text)) shown.push_back(text->GetText());
+    }
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(Game().levelText->GetText(), '\n')) {
+      if (!line.empty()) lines.emplace_back(line.begin(), line.end());
+    }
+    EXPECT_EQ(shown, lines);
+    EXPECT_EQ(lines.size(), clears ? 12 : 3);
   }
 }
 

@@ -8,20 +8,6 @@
 
 namespace kelvantor {
 namespace dungeon_ui {
-namespace {
-
-class Follower : public Widget {
- public:
-  Follower(Place place, std::function<void()> follow) : Widget(place), follow(std::move(follow)) {}
-
- protected:
-  void LayOutChildren() override { follow(); }
-
- private:
-  std::function<void()> follow;
-};
-
-}  // namespace
 
 std::function<void()> Presses(std::string_view button) {
   return [name = std::string(button)] { App().buttons.Press(name); };
@@ -37,10 +23,6 @@ Button& AddCloseButton(Widget& parent, Place place, theme::ButtonOptions options
   return theme::AddButton(parent, place, std::move(options));
 }
 
-void KeepUpToDate(Widget& parent, std::function<void()> follow) {
-  parent.Add<Follower>({}, std::move(follow));
-}
-
 }  // namespace dungeon_ui
 
 void BuildDungeonUi(Widget& parent, Player& player) {
@@ -54,7 +36,7 @@ void BuildDungeonUi(Widget& parent, Player& player) {
   BuildMenu(parent, player);
   BuildEnemyPanel(parent, player);
   BuildConfirmDialog(parent, player);
-  BuildFloorCard(parent);
+  BuildResultSheet(BuildFloorCard(parent), player);
   BuildTapHint(parent, player);
 }
 

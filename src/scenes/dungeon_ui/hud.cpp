@@ -20,7 +20,7 @@ constexpr float MESSAGE_PADDING = 6;
 constexpr float MESSAGE_HEIGHT = MESSAGE_LINES_HEIGHT + 2 * MESSAGE_PADDING;
 
 constexpr float CARD_MARGIN = 28;
-constexpr Place HINT{.width = 200, .height = 40};
+constexpr Place HINT{.width = 200, .height = HINT_HEIGHT};
 
 // A bar with its reading written on it.
 void AddGauge(Widget& column, Color color, Slider*& bar, Text*& reading) {
@@ -68,10 +68,15 @@ void BuildMinimapEdge(Widget& parent, const Player& player) {
 }
 
 void BuildMessageWindow(Widget& parent) {
-  auto& window =
-      parent.Add<Panel>({.bottom = CONTROLS_HEIGHT, .height = MESSAGE_HEIGHT}, BoxStyle{});
-  // The engine gives the window its colour; a veil over that tones it down to the theme.
-  KeepUpToDate(window, [&window] { window.Find("MessageVeil").SetActive(window.blocksInput); });
+  constexpr Place PLACE{.bottom = CONTROLS_HEIGHT, .height = MESSAGE_HEIGHT};
+  // The engine gives the window a see-through colour. It lies on a ground of its own, so the board
+  // never shows through the lines, and a veil over it tones it down to the theme.
+  auto& ground = parent.Add<Panel>(PLACE, COVER);
+  auto& window = parent.Add<Panel>(PLACE, BoxStyle{});
+  KeepUpToDate(window, [&window, &ground] {
+    window.Find("MessageVeil").SetActive(window.blocksInput);
+    ground.SetActive(window.blocksInput);
+  });
   auto& veil = window.Add<Panel>({}, VEIL);
   veil.name = "MessageVeil";
   veil.blocksInput = false;
@@ -83,7 +88,7 @@ void BuildMessageWindow(Widget& parent) {
   log.text->name = "MessageViewContent";
 }
 
-void BuildFloorCard(Widget& parent) {
+Panel& BuildFloorCard(Widget& parent) {
   auto& card = parent.Add<Panel>({.bottom = CONTROLS_HEIGHT}, BoxStyle{.fill = BLACK});
   card.name = "LevelImage";
   // The frame comes with the text, once the card has darkened.
@@ -95,6 +100,7 @@ void BuildFloorCard(Widget& parent) {
   frame.style.fill = NIGHT;
   card.Add<Text>(Inset(CARD_MARGIN), Fitted()).name = "LevelText";
   card.SetActive(false);
+  return card;
 }
 
 void BuildTapHint(Widget& parent, const Player& player) {

@@ -18,6 +18,7 @@ inline constexpr float CONTROLS_HEIGHT = 250;
 inline constexpr Place BOARD_AREA{.top = STATUS_HEIGHT, .bottom = CONTROLS_HEIGHT};
 
 inline constexpr std::string_view TAP_HINT = "タップして進む";
+inline constexpr float HINT_HEIGHT = 40;
 
 // What a widget does to press a virtual button.
 std::function<void()> Presses(std::string_view button);
@@ -28,15 +29,15 @@ Button& AddPanelButton(Widget& parent, Place place, theme::ButtonOptions options
 // A panel's own way to be closed, which stands for a control button.
 Button& AddCloseButton(Widget& parent, Place place, theme::ButtonOptions options);
 
-// Runs `follow` before every layout, to keep some look in step with the game.
-void KeepUpToDate(Widget& parent, std::function<void()> follow);
-
 // hud.cpp
 void BuildStatusLine(Widget& parent, Player& player);
 void BuildMinimapEdge(Widget& parent, const Player& player);
 void BuildMessageWindow(Widget& parent);
-void BuildFloorCard(Widget& parent);
+Panel& BuildFloorCard(Widget& parent);
 void BuildTapHint(Widget& parent, const Player& player);
+
+// result_card.cpp
+void BuildResultSheet(Panel& card, const Player& player);
 
 // controls.cpp
 void BuildControls(Widget& parent, const Player& player);

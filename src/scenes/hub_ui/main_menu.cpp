@@ -16,6 +16,8 @@ namespace {
 constexpr float TILE_HEIGHT = 88;
 constexpr float TILE_ICON_SIZE = 44;
 constexpr float SMALL_BUTTON_WIDTH = 124;
+constexpr float LOCK_SIZE = 30;
+constexpr float LOCK_INSET = 6;
 
 constexpr ButtonStyle TILE = [] {
   ButtonStyle style = BUTTON;
@@ -41,6 +43,17 @@ void AddTiles(Column& menu, std::vector<ButtonOptions> tiles) {
     tile.style = TILE;
     AddIcon(AddButton(row, {}, std::move(tile)), {.top = GAP, .height = TILE_ICON_SIZE}, icon);
   }
+}
+
+// A room that would refuse the player is dimmed and locked, and a tap still hears why. Its look
+// asks what the room itself asks.
+void LockWhileClosed(Button& room, bool (*opens)()) {
+  KeepUpToDate(room, [&room, opens] { room.Find("Lock").SetActive(!opens()); });
+  auto& lock = room.Add<Panel>({}, room.style.veil);
+  lock.name = "Lock";
+  lock.blocksInput = false;
+  AddIcon(lock, {.top = LOCK_INSET, .right = LOCK_INSET, .width = LOCK_SIZE, .height = LOCK_SIZE},
+          "lock");
 }
 
 void AddRunButtons(Column& menu, Title& title) {
@@ -84,6 +97,8 @@ void BuildMainMenu(Widget& parent, Title& title) {
             Entry("Ranking", "ランキング", "ranking", Call(title, &Title::DisplayRankingSelect)),
             Entry("Help", "ヘルプ", "help", Call(title, &Title::DisplayHelpSelect))});
   AddBottomLine(menu, title);
+  LockWhileClosed(screen.Find<Button>("ExDungeon"), &Title::ExDungeonOpens);
+  LockWhileClosed(screen.Find<Button>("WorkShop"), &Title::WorkShopOpens);
 }
 
 void BuildLaunchCover(Widget& parent, Title& title) { title.loading = &AddTitlePicture(parent); }
