@@ -38,7 +38,7 @@ SceneLoad& Application::LoadSceneAsync(const std::string& name) {
 }
 
 void Application::Step() {
-  scene.routines.BeginStep();  // before the clicks, whose routines must wait for the next step
+  scene.BeginStep();  // before the clicks, whose objects and routines must wait for the next step
   canvas.HandleInput();
   scene.Step(DeltaTime());
   buttons.ReleaseAll();

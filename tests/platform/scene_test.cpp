@@ -55,11 +55,14 @@ TEST_F(Scenes, AStepKeepsItsOrder) {
 }
 
 TEST_F(Scenes, AnObjectMadeDuringAStepStartsInTheNext) {
+  screen.Add<Button>({}, ButtonStyle{}).onPress = [this] { Create("by click"); };
   Create("a").nextFrame = [this] { Create("b"); };
+  Point(Kind::Down, {10, 10});
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("a create", "by click create", "a start", "a frame", "b create"));
   Step();
-  EXPECT_THAT(TakeLog(), ElementsAre("a create", "a start", "a frame", "b create"));
-  Step();
-  EXPECT_THAT(TakeLog(), ElementsAre("b start", "a frame", "b frame"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("by click start", "b start", "a frame", "by click frame", "b frame"));
 }
 
 TEST_F(Scenes, ALoadCreatesAllThenAnnouncesThenStartsAndSparesWhatIsKept) {
@@ -111,6 +114,17 @@ TEST_F(Scenes, PausingAndClosingReachActiveObjectsAndDropAHeldPress) {
   Point(Kind::Up, {10, 10});
   app.Close();
   EXPECT_THAT(log, ElementsAre("a pause", "a resume", "a quit"));
+}
+
+TEST_F(Scenes, AnInactiveBodyStaysWhereItIs) {
+  SceneObject& object = app.scene.Create();
+  object.MoveBody({1, 1});
+  object.SetActive(false);
+  object.MoveBody({2, 2});
+  Step();
+  object.SetActive(true);
+  Step();
+  EXPECT_EQ(object.position, (Vec2{}));
 }
 
 TEST_F(Scenes, ACameraDrawsWhatItSeesByOrderThenFromTheTopDown) {

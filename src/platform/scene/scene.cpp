@@ -68,11 +68,18 @@ void Scene::StartNewObjects() {
   });
 }
 
+void Scene::BeginStep() {
+  ++step;
+  routines.BeginStep();
+}
+
 void Scene::Step(float deltaTime) {
   for (const auto& object : objects) {
     if (object->bodyMove) object->position = *std::exchange(object->bodyMove, std::nullopt);
   }
-  StartNewObjects();
+  ForEachObject([this](SceneObject& object) {
+    if (object.madeInStep < step && !std::exchange(object.started, true)) object.onStart();
+  });
   ForEachObject([](SceneObject& object) {
     if (object.started && object.enabled) object.onFrame();
   });
@@ -107,6 +114,7 @@ void Scene::Clear() {
 
 void Scene::Adopt(std::unique_ptr<SceneObject> object) {
   SceneObject& adopted = *objects.emplace_back(std::move(object));
+  adopted.madeInStep = step;
   if (const auto* camera = dynamic_cast<const Camera*>(&adopted)) cameras.push_back(camera);
   if (!building) adopted.onCreate();
 }

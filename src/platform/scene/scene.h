@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -39,9 +40,13 @@ class Scene {
   // Visits the active objects; those made on the way are left out.
   void ForEachObject(const std::function<void(SceneObject&)>& visit);
 
-  // For the application.
-  void Build(const std::function<void()>& build);
+  // Starts every object that has not started, however new.
   void StartNewObjects();
+
+  // For the application. What is made from BeginStep on, the clicks' objects too, waits for the
+  // next step to start.
+  void BeginStep();
+  void Build(const std::function<void()>& build);
   void Step(float deltaTime);
   void Draw(DrawList& list, const Rect& screen) const;
   void Unload();  // all but the objects kept across loads
@@ -57,6 +62,7 @@ class Scene {
 
   std::vector<std::unique_ptr<SceneObject>> objects;
   std::vector<const Camera*> cameras;
+  std::uint64_t step = 0;
   bool building = false;
 };
 

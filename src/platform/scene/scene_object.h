@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,7 +47,10 @@ class SceneObject {
   RoutineId Invoke(std::function<void()> action, float afterSeconds);
 
   // The body gets there at the start of the next step; the last request of a step counts.
-  void MoveBody(Vec2 target) { bodyMove = target; }
+  // An inactive object's request is dropped, as deactivating drops one already made.
+  void MoveBody(Vec2 target) {
+    if (IsActive()) bodyMove = target;
+  }
   void CancelBodyMove() { bodyMove.reset(); }
 
   std::string name;
@@ -64,6 +68,7 @@ class SceneObject {
 
   std::optional<Vec2> bodyMove;
   std::optional<float> secondsToLive;
+  std::uint64_t madeInStep = 0;
   bool active = true;
   bool started = false;
   bool destroyed = false;
