@@ -52,5 +52,15 @@ TEST_F(Animators, AWeightedLayerTagsFramesWithAndWithoutTagsOfTheirOwn) {
   EXPECT_EQ(picture, "hit#0");
 }
 
+TEST_F(Animators, NoStepsPerFrameCountsAsOne) {
+  for (const int steps : {0, -1}) {
+    animator.SetStates({{.name = "Idle", .frames = {"a", "b"}, .stepsPerFrame = steps}});
+    Step();
+    EXPECT_EQ(picture, "b");
+    Step();
+    EXPECT_EQ(picture, "a");
+  }
+}
+
 }  // namespace
 }  // namespace kelvantor

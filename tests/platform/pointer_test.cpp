@@ -91,6 +91,17 @@ TEST_F(Pointing, ASliderFollowsThePointerBeyondItsEnds) {
   EXPECT_EQ(slider.value, 1);
 }
 
+TEST_F(Pointing, ASliderNoWiderThanItsHandlePicksAnEnd) {
+  for (const float handle : {20.0F, 30.0F}) {
+    auto& slider = screen.Add<Slider>({.left = 0, .width = 20}, SliderStyle{.handleSize = handle});
+    Point(Kind::Down, {12, 300});
+    EXPECT_EQ(slider.value, 1);
+    Point(Kind::Up, {8, 300});
+    EXPECT_EQ(slider.value, 0);
+    screen.RemoveChildren();
+  }
+}
+
 TEST_F(Pointing, TheInterludeBlocksAllAndFinishesOrIsSkippedWithTimeFrozen) {
   InterludeVideo video;
   std::vector<ShowResult> results;

@@ -30,7 +30,10 @@ TEST(RichText, BreaksLinesByTheJapaneseRules) {
       {"あいうちょっ", "あいう|ちょっ"}, {"あいう「え」", "あいう|「え」"},
       {"あいう1234", "あいう|1234"},     {"abcdefghij", "abcdefgh|ij"},
       {"。。。。。", "。。。。|。"},     {"あ\r\n\nい\n", "あ||い"},
-      {"あいうえ\nお", "あいうえ|お"},   {"あい<color=red>うえ</color>", "あいうえ"}};
+      {"あいうえ\nお", "あいうえ|お"},   {"あい<color=red>うえ</color>", "あいうえ"},
+      {"あいうえ”", "あいう|え”"},       {"あいう“え”", "あいう|“え”"},
+      {"あいうえㇰ", "あいう|えㇰ"},     {"あいうえｯ", "あいう|えｯ"},
+      {"あいう｢え", "あいう|｢え"}};
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, 40), lines);
   EXPECT_EQ(Lines("あい", 0), "あ|い");
 }
@@ -59,6 +62,17 @@ TEST(RichText, TagsNest) {
               ElementsAre(is(0, 10, RED), is(5, 30, BLUE), is(35, 10, RED),
                           is(40, 10, std::nullopt), is(45, 10, BLUE)));
   EXPECT_EQ(layout.size, (Vec2{50, 30}));
+}
+
+TEST(RichText, AColourIsANameOrHexWithOrWithoutAlpha) {
+  const std::pair<const char*, std::optional<Color>> cases[] = {
+      {"<color=#ff000080>a", RED.WithAlpha(128.0F / 255)},
+      {"<color=#0000FF>a", BLUE},
+      {"<color=red><color=#0000f>a", RED},
+      {"<color=#0000ff0>a", std::nullopt}};
+  for (const auto& [text, color] : cases) {
+    EXPECT_EQ(LayOutText(text, FORMAT, 99).lines.at(0).glyphs.at(0).color, color) << text;
+  }
 }
 
 using Texts = PlatformTest;

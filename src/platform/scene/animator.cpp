@@ -7,6 +7,12 @@
 #include "platform/strings.h"
 
 namespace kelvantor {
+namespace {
+
+// A state's data may say 0, which would show its first frame for ever were it not read as 1.
+int StepsPerFrame(const AnimationState& state) { return std::max(1, state.stepsPerFrame); }
+
+}  // namespace
 
 void Animator::SetStates(std::vector<AnimationState> newStates,
                          std::vector<AnimationLayer> newLayers) {
@@ -32,7 +38,7 @@ void Animator::SetLayerWeight(std::string_view layer, float weight) {
 void Animator::Advance(float deltaTime) {
   if (states.empty() || !enabled || deltaTime <= 0) return;
   const AnimationState& state = states[current];
-  if (++steps >= state.stepsPerFrame * static_cast<int>(state.frames.size())) {
+  if (++steps >= StepsPerFrame(state) * static_cast<int>(state.frames.size())) {
     steps = 0;
     if (!state.loops) current = 0;
   }
@@ -55,7 +61,7 @@ void Animator::Show() {
     sprite->picture.clear();
     return;
   }
-  sprite->picture = state.frames[steps / state.stepsPerFrame];
+  sprite->picture = state.frames[steps / StepsPerFrame(state)];
   for (const AnimationLayer& layer : layers) {
     if (layer.weight <= 0) continue;
     const bool tagged = sprite->picture.find('#') != std::string::npos;

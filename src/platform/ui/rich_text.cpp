@@ -11,9 +11,10 @@ namespace kelvantor {
 namespace {
 
 constexpr std::u32string_view NEVER_STARTS_LINE =
-    U"、。，．・：；？！ー〜～…‥々ゝゞヽヾ）］｝〕〉》」』】＞％"
-    U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)]}%";
-constexpr std::u32string_view NEVER_ENDS_LINE = U"（［｛〔〈《「『【＜([{";
+    U"、。，．・：；？！ー〜～…‥々ゝゞヽヾ）］｝〕〉》」』】＞％”’〟"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+    U"｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ,.:;?!)]}%";
+constexpr std::u32string_view NEVER_ENDS_LINE = U"（［｛〔〈《「『【＜“‘〝｢([{";
 constexpr std::size_t LONGEST_TAG = 32;
 constexpr int LARGEST_SIZE = 200;
 
@@ -62,10 +63,13 @@ class TagStack {
     return quoted ? value.substr(1, value.size() - 2) : value;
   }
 
-  // A name that the palette lacks leaves the colour as it is.
+  // #rrggbb, #rrggbbaa or a name from the palette. Anything else leaves the colour as it is.
   std::optional<Color> ParseColor(std::string_view name) const {
-    if (name.size() == 7 && name.front() == '#') {
-      if (const auto rgb = ParseNumber<std::uint32_t>(name.substr(1), 16)) return Color::Hex(*rgb);
+    if (name.starts_with('#')) {
+      const auto hex = ParseNumber<std::uint32_t>(name.substr(1), 16);
+      if (hex && name.size() == 7) return Color::Hex(*hex);
+      if (hex && name.size() == 9)
+        return Color::Hex(*hex >> 8, static_cast<float>(*hex & 255) / 255);
     }
     const auto found = std::ranges::find(format.palette, name, &NamedColor::name);
     return found == format.palette.end() ? CurrentColor() : found->color;

@@ -23,7 +23,7 @@ struct TextFormat {
   Align align = Align::Start;
   bool wraps = true;
   float sizeTagScale = 1;               // applied to the numbers of <size=…> tags
-  std::span<const NamedColor> palette;  // the names that <color=…> knows, besides #rrggbb
+  std::span<const NamedColor> palette;  // the names that <color=…> knows, besides #rrggbb[aa]
 };
 
 struct Glyph {

@@ -10,6 +10,11 @@ Slider::Slider(Place place, const SliderStyle& style) : Widget(place), style(sty
 
 void Slider::OnPress(Vec2 point) {
   const Rect track = Track();
+  // A handle as wide as the slider leaves no track to slide along: either half picks an end.
+  if (track.width <= 0) {
+    value = point.x < track.x ? 0 : 1;
+    return;
+  }
   value = std::clamp((point.x - track.x) / track.width, 0.0F, 1.0F);
 }
 
@@ -32,7 +37,8 @@ void Slider::Paint(DrawList& list, const Rect& clip) {
 
 Rect Slider::Track() const {
   const float height = style.trackHeight > 0 ? style.trackHeight : Bounds().height;
-  return Rect::Around(Bounds().Center(), {Bounds().width - style.handleSize, height});
+  return Rect::Around(Bounds().Center(),
+                      {std::max(0.0F, Bounds().width - style.handleSize), height});
 }
 
 }  // namespace kelvantor
