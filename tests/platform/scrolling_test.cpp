@@ -89,6 +89,18 @@ TEST_F(Dropdowns, ALongListStaysOnScreenAndOpensAroundTheChosenRow) {
   EXPECT_THAT(log, ElementsAre("61", "62", "63"));
 }
 
+TEST_F(Dropdowns, OneThatOpensDownwardsTurnsUpWhenAFewRowsWouldNotFit) {
+  dropdown.opensDownwards = true;
+  const std::pair<float, bool> cases[] = {{0, true}, {700, true}, {760, false}, {900, false}};
+  for (const auto& [top, down] : cases) {
+    dropdown.place.top = top;
+    const Rect list = Open();
+    EXPECT_EQ(list.y >= dropdown.Bounds().Bottom(), down) << top;
+    EXPECT_GE(list.height, 200) << top;
+    Tap({5, 5});
+  }
+}
+
 TEST_F(Dropdowns, TheListClosesOnATapOutsideOrWithItsOwner) {
   Open();
   Tap({5, 5});

@@ -14,13 +14,15 @@ constexpr float SCREEN_MARGIN = 8;
 constexpr float LIST_PADDING = 4;
 constexpr float NARROWEST_LIST = 240;
 constexpr float MOST_ROWS_SHOWN = 8.5F;  // the half row tells that there is more
+constexpr float FEW_ROWS = 4;
 
-// Under the button, or over it where there is more room, and always on the screen.
-Place ListPlace(const Rect& button, const Rect& screen, float wantedHeight, bool alwaysDown) {
+// Under the button where `enoughHeight` fits, or else wherever there is more room; always on the
+// screen.
+Place ListPlace(const Rect& button, const Rect& screen, float wantedHeight, float enoughHeight) {
   const Rect room = screen.Inset(SCREEN_MARGIN);
   const float below = room.Bottom() - button.Bottom();
   const float above = button.y - room.y;
-  const bool opensDown = alwaysDown || below >= std::min(wantedHeight, above);
+  const bool opensDown = below >= std::min(wantedHeight, enoughHeight) || below >= above;
   const float height = std::min(wantedHeight, opensDown ? below : above);
   const float width = std::min(std::max(button.width, NARROWEST_LIST), room.width);
   return {.left = std::clamp(button.x, room.x, room.Right() - width),
@@ -48,9 +50,12 @@ void Dropdown::Click() {
   popup.Add<Button>({}, ButtonStyle{.normal = look.backdrop, .pressed = look.backdrop}).onClick =
       [&canvas] { canvas.ClosePopup(); };
 
-  const float rows = std::min(static_cast<float>(options.size()), MOST_ROWS_SHOWN);
-  const Place at = ListPlace(Bounds(), canvas.Bounds(), rows * look.rowHeight + 2 * LIST_PADDING,
-                             opensDownwards);
+  const auto listHeight = [this](float rows) {
+    return std::min(static_cast<float>(options.size()), rows) * look.rowHeight + 2 * LIST_PADDING;
+  };
+  const float wanted = listHeight(MOST_ROWS_SHOWN);
+  const Place at =
+      ListPlace(Bounds(), canvas.Bounds(), wanted, opensDownwards ? listHeight(FEW_ROWS) : wanted);
   auto& view =
       popup.Add<Panel>(at, look.list)
           .Add<ScrollView>({LIST_PADDING, LIST_PADDING, LIST_PADDING, LIST_PADDING}, look.thumb);

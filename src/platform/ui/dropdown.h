@@ -32,7 +32,9 @@ class Dropdown : public Button {
   int Value() const { return value; }
 
   std::function<void(int)> onValueChanged;  // the player chose another option
-  bool opensDownwards = false;  // however little room there is, so as to hide nothing above it
+  // Wherever a few rows fit below, so as to hide nothing above it; else it opens where there is
+  // more room.
+  bool opensDownwards = false;
 
  protected:
   void Click() override;
