@@ -1,10 +1,12 @@
 #include "platform/application.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/date_time.h"
 #include "platform/random.h"
+#include "platform/strings.h"
 
 namespace kelvantor {
 namespace {
@@ -35,6 +37,21 @@ SceneLoad& Application::LoadSceneAsync(const std::string& name) {
   backgroundLoad = BackgroundLoad{};
   backgroundLoad->scene = name;
   return *backgroundLoad;
+}
+
+void Application::Run(const std::function<void()>& steps) {
+  try {
+    steps();
+  } catch (const std::exception& error) {
+    std::string problem = error.what();
+    try {
+      Close();
+    } catch (const std::exception& alsoFailed) {
+      problem = Cat(problem, "; then, while quitting: ", alsoFailed.what());
+    }
+    throw std::runtime_error(problem);
+  }
+  Close();
 }
 
 void Application::Step() {

@@ -55,7 +55,10 @@ class Application {
   void Quit() { quitting = true; }
   bool IsQuitting() const { return quitting; }
 
-  // For the owner of the devices.
+  // For the owner of the devices. Run calls `steps`, which steps until the application quits, and
+  // then closes it. It closes it also when an error escapes a step, so that the game may save
+  // what it can, and then throws that error on, with any that closing met added to its message.
+  void Run(const std::function<void()>& steps);
   void Step();
   DrawList Draw();
   void Pause(bool paused);

@@ -127,6 +127,27 @@ TEST_F(Scenes, AnInactiveBodyStaysWhereItIs) {
   EXPECT_EQ(object.position, (Vec2{}));
 }
 
+TEST_F(Scenes, AnErrorThatEscapesAStepStillQuitsAndTellsOfAnyErrorInQuitting) {
+  struct Breaking : Witness {
+    using Witness::Witness;
+    void onQuit() override {
+      Witness::onQuit();
+      if (breaksAgain) throw std::logic_error("and again");
+    }
+    bool breaksAgain = false;
+  };
+  auto& broken = app.scene.Create<Breaking>(log, "a");
+  const std::pair<bool, const char*> cases[] = {{false, "broken"},
+                                                {true, "broken; then, while quitting: and again"}};
+  for (const auto& [breaksAgain, message] : cases) {
+    broken.breaksAgain = breaksAgain;
+    broken.nextFrame = [] { throw std::runtime_error("broken"); };
+    EXPECT_THAT([this] { app.Run([this] { Step(3); }); },
+                testing::ThrowsMessage<std::runtime_error>(message));
+    EXPECT_EQ(log.back(), "a quit");
+  }
+}
+
 TEST_F(Scenes, ACameraDrawsWhatItSeesByOrderThenFromTheTopDown) {
   auto& camera = app.scene.Create<Camera>();
   camera.position = {10, 10};

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include "platform/sdl/sdl_devices.h"
 #include "platform/storage/sqlite_file.h"
 #include "support/memory_file.h"
 
@@ -20,13 +21,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 
-// While it lives, no file of this process grows beyond 64 KiB.
+// While it lives, no file of this process grows beyond 64 KiB, or the size given.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t room = 1 << 16) {
     std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit small{1 << 16, before.rlim_max};
+    const rlimit small{room, before.rlim_max};
     setrlimit(RLIMIT_FSIZE, &small);
   }
   ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
@@ -105,6 +106,28 @@ TEST_F(Store, AnythingButASaveIsRefusedAndLeftUntouched) {
     ExpectRefused("save.db");
     EXPECT_TRUE(Bytes() == bytes);
   }
+}
+
+TEST_F(Store, AFailedOpenTakesAwayWhatItMadeAndNothingElse) {
+  const fs::path deep = fs::path(folder) / "a" / "b" / "save.db";
+  const auto open = [&deep] { SqliteFile{deep}; };
+  {
+    const FullDisk full(0);
+    EXPECT_THROW(open(), std::runtime_error);
+    EXPECT_TRUE(fs::is_empty(folder));
+    fs::create_directories(deep.parent_path());
+    EXPECT_THROW(open(), std::runtime_error);
+    EXPECT_TRUE(fs::is_empty(deep.parent_path()));
+  }
+  std::ofstream(deep) << "x";
+  EXPECT_THROW(open(), std::runtime_error);
+  EXPECT_TRUE(fs::exists(deep));
+}
+
+TEST_F(Store, AStartThatFindsNoDisplayMakesNoSave) {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+  EXPECT_THROW(SdlDevices(Path(), "Kelvantor", "hub/window_icon"), std::runtime_error);
+  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(Store, AFailedFlushIsToldLeavesTheSaveWholeAndIsTriedAgain) {

@@ -20,26 +20,28 @@ constexpr Clock::duration STEP = Clock::duration(std::chrono::seconds(1)) / STEP
 
 }  // namespace
 
-SdlDevices::SdlDevices(PreferenceFile& saveFile, const std::string& title, const std::string& icon)
-    : saveFile(saveFile) {
+SdlDevices::SdlDevices(const std::filesystem::path& savePath, const std::string& title,
+                       const std::string& icon) {
   AssetFolder::CheckComplete();
   window = std::make_unique<Window>(title, icon);
   mixer = std::make_unique<Mixer>();
+  saveFile = std::make_unique<SqliteFile>(savePath);
 }
 
 SdlDevices::~SdlDevices() = default;
 
 void SdlDevices::Run(Application& application) {
   EventPump events(application, *window);
-  Clock::time_point nextStep = Clock::now();
-  for (events.Pump(); !application.IsQuitting(); events.Pump()) {
-    application.Step();
-    if (window->IsVisible()) Show(application);
-    // Time lost to a slow step is not made up: the game never hurries.
-    nextStep = std::max(nextStep + STEP, Clock::now());
-    std::this_thread::sleep_until(nextStep);
-  }
-  application.Close();
+  application.Run([&] {
+    Clock::time_point nextStep = Clock::now();
+    for (events.Pump(); !application.IsQuitting(); events.Pump()) {
+      application.Step();
+      if (window->IsVisible()) window->Show(application.Draw());
+      // Time lost to a slow step is not made up: the game never hurries.
+      nextStep = std::max(nextStep + STEP, Clock::now());
+      std::this_thread::sleep_until(nextStep);
+    }
+  });
 }
 
 AudioDevice& SdlDevices::Audio() { return *mixer; }
@@ -51,15 +53,6 @@ void SdlDevices::OpenUrl(const std::string& url) {
 // A picture cannot be rasterised before its size is known; reading the file spares the disk later.
 void SdlDevices::Preload(std::string_view asset) {
   AssetFolder::Read(asset.substr(0, asset.find('#')));
-}
-
-void SdlDevices::Show(Application& application) {
-  try {
-    window->Show(application.Draw());
-  } catch (const std::exception&) {
-    application.Close();  // the game itself is sound between steps, so it may still save
-    throw;
-  }
 }
 
 }  // namespace kelvantor

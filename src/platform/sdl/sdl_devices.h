@@ -1,10 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/devices.h"
+#include "platform/storage/sqlite_file.h"
 #include "platform/ui/interlude_video.h"
 
 namespace kelvantor {
@@ -16,25 +18,25 @@ class Window;
 // The real machine. Throws, with one line that names it, when something it needs is missing.
 class SdlDevices : public Devices {
  public:
-  // `icon` is named as in DrawPicture.
-  SdlDevices(PreferenceFile& saveFile, const std::string& title, const std::string& icon);
+  // `icon` is named as in DrawPicture. The save is opened last, once the assets, the display and
+  // the font are known to be there, so that a start that fails for want of them makes no file.
+  SdlDevices(const std::filesystem::path& savePath, const std::string& title,
+             const std::string& icon);
   ~SdlDevices() override;
 
   // Steps and shows the application until it quits, then closes it.
   void Run(Application& application);
 
-  PreferenceFile& SaveFile() override { return saveFile; }
+  SqliteFile& SaveFile() override { return *saveFile; }
   AudioDevice& Audio() override;
   RewardedVideo& Video() override { return video; }
   void OpenUrl(const std::string& url) override;
   void Preload(std::string_view asset) override;
 
  private:
-  void Show(Application& application);
-
-  PreferenceFile& saveFile;
   std::unique_ptr<Window> window;
   std::unique_ptr<Mixer> mixer;
+  std::unique_ptr<SqliteFile> saveFile;
   InterludeVideo video;
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -17,10 +18,52 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t SMALLEST_DATABASE = 512;
 
+// SQLite's own files beside the save, which it may make on opening.
+constexpr std::string_view COMPANION_ENDINGS[] = {"", "-journal", "-wal", "-shm"};
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+// The outermost of the folders that creating `folder` would make; empty when it exists.
+fs::path FirstMissingFolder(const fs::path& folder) {
+  fs::path missing;
+  for (fs::path at = folder; !at.empty() && !Exists(at); at = at.parent_path()) {
+    missing = at;
+    if (at == at.parent_path()) break;
+  }
+  return missing;
+}
+
+// The save and its companions that are not there yet.
+std::vector<fs::path> MissingFiles(const fs::path& path) {
+  std::vector<fs::path> missing;
+  for (const std::string_view ending : COMPANION_ENDINGS) {
+    fs::path file = Cat(path.string(), ending);
+    if (!Exists(file)) missing.push_back(std::move(file));
+  }
+  return missing;
+}
+
+// Folders go only while empty, from the innermost out, so nothing that another put there is lost.
+void RemoveWhatOpeningMade(const fs::path& path, const fs::path& firstFolderMade,
+                           const std::vector<fs::path>& filesMade) {
+  std::error_code ignored;
+  for (const fs::path& file : filesMade) fs::remove(file, ignored);
+  if (firstFolderMade.empty()) return;
+  fs::path folder = path.parent_path();
+  while (fs::remove(folder, ignored) && folder != firstFolderMade) folder = folder.parent_path();
+}
+
+// Another copy of the game holds the save, and may have made it a moment ago.
+struct InUse : std::runtime_error {
+  InUse() : std::runtime_error("another copy of the game is using it") {}
+};
+
 [[noreturn]] void Fail(sqlite3* database) {
-  const bool busy = sqlite3_errcode(database) == SQLITE_BUSY;
-  throw std::runtime_error(busy ? "another copy of the game is using it"
-                                : sqlite3_errmsg(database));
+  if (sqlite3_errcode(database) == SQLITE_BUSY) throw InUse();
+  throw std::runtime_error(sqlite3_errmsg(database));
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -74,9 +117,15 @@ fs::path UserDataFolder() {
 
 SqliteFile::SqliteFile(fs::path filePath)
     : path(std::move(filePath)), database(nullptr, sqlite3_close) {
+  const fs::path firstFolderMade = FirstMissingFolder(path.parent_path());
+  const std::vector<fs::path> filesMade = MissingFiles(path);
   try {
     Open();
+  } catch (const InUse& error) {
+    throw std::runtime_error(Explain("open", error));
   } catch (const std::runtime_error& error) {
+    database.reset();
+    RemoveWhatOpeningMade(path, firstFolderMade, filesMade);
     throw std::runtime_error(Explain("open", error));
   }
 }

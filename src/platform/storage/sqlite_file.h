@@ -18,7 +18,8 @@ std::filesystem::path UserDataFolder();
 class SqliteFile : public PreferenceFile {
  public:
   // Makes the file and its folders if need be. Throws, and leaves the file as it was, when it is
-  // unreadable, in use, or anything but a store of preferences.
+  // unreadable, in use, or anything but a store of preferences; what it made for a file that it
+  // could not open, it removes.
   explicit SqliteFile(std::filesystem::path filePath);
 
   Entries Read() override;
