@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include <rapidjson/writer.h>
 
@@ -36,6 +38,11 @@ template <class T>
 concept Resizable = requires(T sequence) {
   sequence.resize(0);
 };
+
+// The moments that a text holds, from 1970 to the end of the year 9999. A clock beyond either end
+// is written as that end, so that whatever is written reads back as it was.
+constexpr std::int64_t FIRST_MOMENT = 0;
+constexpr std::int64_t LAST_MOMENT = 253'402'300'799'999;
 
 // Lets RapidJSON write straight into the text that is handed back, which can be megabytes long.
 struct TextStream {
@@ -66,7 +73,7 @@ class Writer : private rapidjson::Writer<TextStream> {
     } else if constexpr (std::same_as<T, float>) {
       Double(value);
     } else if constexpr (std::same_as<T, DateTime>) {
-      Int64(value.milliseconds);
+      Int64(std::clamp(value.milliseconds, FIRST_MOMENT, LAST_MOMENT));
     } else if constexpr (std::same_as<T, std::string>) {
       PutText(value);
     } else if constexpr (Optional<T>) {
@@ -106,45 +113,64 @@ class Writer : private rapidjson::Writer<TextStream> {
 template <class T>
 bool Take(Cursor& json, T& value);
 
+template <class T>
+bool TakeInto(Cursor& json, void* value) {
+  return Take(json, *static_cast<T*>(value));
+}
+
 // Fills the fields of one record from the members of one object, starting just inside its brace.
+// Members that come in the order of the fields are taken as they come. From the first one that
+// does not, the fields left wait for one pass over the rest of the object, which hands each member
+// to its field: another version may have written them in any order, and no order may cost more
+// than reading each member once. The fields must outlive the reader, as members of the record do.
 class Reader {
  public:
-  explicit Reader(Cursor& json) : json(json), start(json) {}
+  explicit Reader(Cursor& json) : json(json) {}
 
-  // Members come in the order of the fields unless another version wrote them.
   template <class T>
   void operator()(std::string_view key, T& value) {
     if (!ok) return;
-    if (Cursor ahead = json; (isFirst || ahead.Accept(',')) && ahead.AcceptKey(key)) {
+    if (Cursor ahead = json;
+        waiting.empty() && (isFirst || ahead.Accept(',')) && ahead.AcceptKey(key)) {
       json = ahead;
       isFirst = false;
       ok = Take(json, value);
-    } else if (std::optional<Cursor> member = Find(key)) {
-      ok = Take(*member, value);
+    } else {
+      waiting.push_back({key, &TakeInto<T>, &value});
     }
   }
 
-  // Passes over the rest of the object.
+  // Hands the rest of the object to the waiting fields, and passes over unknown members.
   bool Finish() {
+    std::ranges::sort(waiting, {}, &Waiting::key);
     while (ok && !json.Accept('}')) {
-      ok =
-          (std::exchange(isFirst, false) || json.Accept(',')) && json.TakeKey() && json.TakeValue();
+      const bool separated = std::exchange(isFirst, false) || json.Accept(',');
+      const std::optional<std::string> key = separated ? json.TakeKey() : std::nullopt;
+      if (!key) return false;
+      Waiting* field = Claim(*key);
+      ok = field ? field->take(json, field->value) : json.TakeValue().has_value();
     }
     return ok;
   }
 
  private:
-  std::optional<Cursor> Find(std::string_view key) const {
-    Cursor member = start;
-    while (const std::optional<std::string> name = member.TakeKey()) {
-      if (*name == key) return member;
-      if (!member.TakeValue() || !member.Accept(',')) break;
-    }
-    return std::nullopt;
+  struct Waiting {
+    std::string_view key;
+    bool (*take)(Cursor&, void*);
+    void* value;
+    bool taken = false;
+  };
+
+  // The first member of a name fills its field; any later one is passed over.
+  Waiting* Claim(std::string_view key) {
+    const auto found = std::ranges::lower_bound(waiting, key, {}, &Waiting::key);
+    if (found == waiting.end() || found->key != key || found->taken) return nullptr;
+    found->taken = true;
+    return &*found;
   }
 
   Cursor& json;
-  Cursor start;
+  std::vector<Waiting> waiting;
   bool isFirst = true;
   bool ok = true;
 };
@@ -191,8 +217,8 @@ bool Convert(Cursor::Value& json, T& value) {
     if (!real || *real < -LARGEST || *real > LARGEST) return false;
     value = static_cast<float>(*real);
   } else if constexpr (std::same_as<T, DateTime>) {
-    constexpr std::int64_t YEAR_10000 = 253'402'300'800'000;
-    value = whole && *whole >= 0 && *whole < YEAR_10000 ? DateTime{*whole} : DateTime{};
+    const bool usable = whole && *whole >= FIRST_MOMENT && *whole <= LAST_MOMENT;
+    value = usable ? DateTime{*whole} : DateTime{};
   } else {
     if (!std::holds_alternative<T>(json)) return false;
     value = std::get<T>(std::move(json));

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,37 @@ TEST(Json, ReadsTheMembersItFindsInAnyOrder) {
   ASSERT_TRUE(
       Json::Read(R"( {"luck":1, "new":[{}], "trump":{ }, "c\u0061rds" : [ {"suit":1} ]} )", hand));
   EXPECT_EQ(hand, (Hand{.cards = {{Suit::Spades, 1}}, .luck = 1}));
+}
+
+// Once one member is out of place, the rest are handed to their fields in one pass.
+TEST(Json, ReadsMembersInAnyOrderAndTakesTheFirstOfAName) {
+  const Hand expected{"a", {{Suit::Spades, 2}}, Card{.pips = 3}, {true, false}, 1, DateTime{9}};
+  for (const char* text : {
+           R"({"dealt":9,"luck":1,"passed":[true,false],"trump":{"pips":3},)"
+           R"("cards":[{"pips":2,"suit":1}],"owner":"a"})",
+           R"({"owner":"a","x":{"owner":"b"},"cards":[{"suit":1,"pips":2}],"luck":1,)"
+           R"("trump":{"pips":3},"passed":[true,false],"dealt":9,"luck":5})",
+           R"({"luck":1,"owner":"a","luck":2,"dealt":9,"cards":[{"suit":1,"pips":2}],)"
+           R"("trump":{"y":[],"pips":3},"passed":[true,false],"owner":"c"})",
+       }) {
+    Hand hand;
+    ASSERT_TRUE(Json::Read(text, hand)) << text;
+    EXPECT_EQ(hand, expected) << text;
+  }
+}
+
+TEST(Json, AMomentBeyondWhatATextHoldsIsWrittenAsItsEnd) {
+  const DateTime last{DateTime::Of(10000, 1, 1).milliseconds - 1};
+  const std::vector<std::pair<DateTime, DateTime>> moments = {{last, last},
+                                                              {DateTime::Of(10000, 1, 1), last},
+                                                              {DateTime::Of(32000, 6, 1), last},
+                                                              {DateTime{-1}, DateTime{}},
+                                                              {DateTime{}, DateTime{}}};
+  for (const auto& [written, read] : moments) {
+    Hand hand{.dealt = written};
+    ASSERT_TRUE(Json::Read(Json::Write(hand), hand));
+    EXPECT_EQ(hand.dealt, read) << written.milliseconds;
+  }
 }
 
 TEST(Json, AnUnusableDateIsThePast) {
