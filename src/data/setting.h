@@ -40,7 +40,8 @@ class Setting {
   static constexpr std::array<int, 3> DIR = {-1, 0, 1};
   static constexpr int HPLOSE_TURN = 50;  // from this turn of a floor on, HP drains
   static constexpr int MESSAGE_MAX = 250;
-  static constexpr int RESIST_MAX = 999;  // a resistance this high is immunity
+  static constexpr int MESSAGE_LINE_LENGTH = 20;  // characters
+  static constexpr int RESIST_MAX = 999;          // a resistance this high is immunity
   static constexpr int MAX_HP_LIMIT = 990;
   static constexpr int MAX_MP_LIMIT = 99;
   static constexpr int MAGIC_DISTANCE = 5;

@@ -11,7 +11,7 @@
 namespace kelvantor {
 namespace {
 
-constexpr std::size_t LINE_LENGTH = 20;
+constexpr std::size_t LINE_LENGTH = Setting::MESSAGE_LINE_LENGTH;
 
 }  // namespace
 

@@ -4,9 +4,12 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/setting.h"
+#include "platform/strings.h"
 
 namespace kelvantor {
 namespace {
@@ -43,6 +46,16 @@ using std::ranges::all_of;
 bool IsName(std::string_view name) {
   constexpr std::size_t MOST_BYTES = 150;
   return name.size() <= MOST_BYTES && name.find('\n') == std::string_view::npos;
+}
+
+// The log as the game writes it: lines that the message window cut, of which it keeps the last.
+bool IsMessageLog(const std::vector<std::string>& lines) {
+  const auto isLine = [](const std::string& line) {
+    constexpr std::size_t MOST_BYTES = 4 * Setting::MESSAGE_LINE_LENGTH;
+    return line.size() <= MOST_BYTES && IsName(line) &&
+           std::ssize(Decode(line)) <= Setting::MESSAGE_LINE_LENGTH;
+  };
+  return std::ssize(lines) <= Setting::MESSAGE_MAX && all_of(lines, isLine);
 }
 
 bool IsSoundItem(const ItemData& item) {
@@ -89,7 +102,7 @@ bool IsDrawn(const MemoirData& memoir) {
 bool IsSoundMemoir(const MemoirData& memoir) {
   const bool unique = memoir.job == -1 && memoir.rank == -1;
   return (unique || IsDrawn(memoir)) && TALLY(memoir.uid) && STATISTIC.Hold(memoir.status) &&
-         IsName(memoir.name) && IsName(memoir.JobName) &&
+         IsName(memoir.Name()) &&
          AreMemoirAbilities(memoir.skillList, memoir.exSkillList, ITEM_TYPE::Skill) &&
          AreMemoirAbilities(memoir.artsList, memoir.exArtsList, ITEM_TYPE::Arts) &&
          AreMemoirAbilities(memoir.magicList, memoir.exMagicList, ITEM_TYPE::Magic);
@@ -120,8 +133,31 @@ int RoomCells(const Grid<int>& map) {
   return static_cast<int>(std::ranges::count_if(map, [](int code) { return code < 0; }));
 }
 
+int OpenCells(const Grid<int>& map) {
+  return static_cast<int>(std::ranges::count_if(map, [](int code) { return code <= 0; }));
+}
+
+// Play puts a monster only on a free open cell, and only one that passes walls walks on into
+// them. For a moment a Throw leaves a monster in a wall or on another's cell, and a dash leaves
+// the player on a monster's cell; the board moves such a character off when it rebuilds the floor.
+bool HasRoomForAll(const Grid<int>& map, const std::vector<EnemyData>& enemies,
+                   const PlayerData& player) {
+  constexpr int MOST_ON_A_CELL = 2;
+  Grid<int> standing(map.Width(), map.Height());
+  const auto stands = [&](const CharacterData& character) {
+    return map.Contains(character.x, character.y) &&
+           ++standing.at(character.x, character.y) <= MOST_ON_A_CELL;
+  };
+  const auto confined = std::ranges::count(enemies, false, &EnemyData::canThroughWall);
+  return confined <= OpenCells(map) && std::ssize(enemies) <= map.Width() * map.Height() &&
+         all_of(enemies, stands) && (player.newFloor || stands(player));
+}
+
+// A result is shown in a ranking row and a share post, and carries a copy of the run's log.
 bool IsSoundProgress(const ScoreData& run) {
-  return FLOOR(run.floor) && run.floor <= std::ssize(run.turn) && TALLY.Hold(run.turn);
+  return FLOOR(run.floor) && run.floor <= std::ssize(run.turn) && TALLY.Hold(run.turn) &&
+         IsName(run.memoirsName) && std::ssize(run.lastMessages) <= Setting::MESSAGE_MAX &&
+         all_of(run.lastMessages, IsName);
 }
 
 bool IsSoundResult(const ScoreData& run) {
@@ -184,8 +220,9 @@ bool IsSound(const PlayerData& player) {
                        player.step, player.peace, player.useResist, player.potion}) &&
          AMOUNT.Hold({player.itemSelect, player.artsSelect, player.magicSelect}) &&
          TALLY(player.uidSequence) && AreBelongings(player.itemList) && HasSoundAbilities(player) &&
-         player.currentSword.type == ITEM_TYPE::Sword && IsSoundItem(player.currentSword) &&
-         player.currentShield.type == ITEM_TYPE::Shield && IsSoundItem(player.currentShield);
+         IsMessageLog(player.messages) && player.currentSword.type == ITEM_TYPE::Sword &&
+         IsSoundItem(player.currentSword) && player.currentShield.type == ITEM_TYPE::Shield &&
+         IsSoundItem(player.currentShield);
 }
 
 bool IsSound(const EnemiesData& enemies) { return all_of(enemies.enemyDataList, IsSoundEnemy); }
@@ -222,13 +259,9 @@ bool IsOneRun(const SavedRecords& records, const PlayerData& player) {
   if (floor.newFloor) return true;
 
   const std::vector<EnemyData>& enemies = records.enemiesData.enemyDataList;
-  const auto onMap = [&](const CharacterData& character) {
-    return floor.mapData.Contains(character.x, character.y);
-  };
   // A save made while the floor's card shows has yet to find the player a free cell.
-  const bool playerFits =
-      player.newFloor ? RoomCells(floor.mapData) > std::ssize(enemies) : onMap(player);
-  return playerFits && all_of(enemies, onMap);
+  const bool playerFits = !player.newFloor || RoomCells(floor.mapData) > std::ssize(enemies);
+  return playerFits && HasRoomForAll(floor.mapData, enemies, player);
 }
 
 }  // namespace kelvantor

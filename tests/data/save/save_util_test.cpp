@@ -20,6 +20,12 @@ using testing::HasSubstr;
 
 constexpr std::array RUN_KEYS = {"PlayerData", "EnemiesData", "DungeonData", "FloorData"};
 
+std::string Line(int characters) {
+  std::string line;
+  for (int i = 0; i < characters; ++i) line += "ー";
+  return line;
+}
+
 // A game on the first floor of the first dungeon, and the next launch that reads its save.
 class Saving : public testing::Test {
  protected:
@@ -116,7 +122,7 @@ TEST_F(Saving, TheStoredFormStaysAsOldSavesHaveIt) {
 }
 
 TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
-  const std::vector<Damage> states = {
+  std::vector<Damage> states = {
       [](Game& g) {
         g.player.hp = -250;
         g.player.maxHp = g.player.lp = 0;
@@ -128,6 +134,11 @@ TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
       },
       [](Game& g) { g.player.newFloor = true; },
       [](Game& g) {
+        g.player.messages.assign(Setting::MESSAGE_MAX, Line(Setting::MESSAGE_LINE_LENGTH));
+        g.player.messages.back() = "";
+        g.systemData.curScore->lastMessages = g.player.messages;
+      },
+      [](Game& g) {
         g.floorData = FloorData();
         g.systemData.curScore.reset();
       },
@@ -136,11 +147,25 @@ TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
         g.floorData.newFloor = true;
       },
       [](Game& g) {
+        g.floorData.mapData = Grid<int>(12, 12, FloorData::FIRST_ROOM);
         for (Monster kind : Values<Monster>()) {
-          g.enemiesData.enemyDataList.emplace_back(Index(kind), Index(kind) % ENUM_SIZE<Elite>);
+          EnemyData& enemy =
+              g.enemiesData.enemyDataList.emplace_back(Index(kind), Index(kind) % ENUM_SIZE<Elite>);
+          enemy.x = Index(kind) % 12;
+          enemy.y = 1 + Index(kind) / 12;
         }
       },
   };
+  // The frame after a Throw into the wall or onto another monster, and a dash that stops on one.
+  for (const int lamiaX : {3, 1, 2}) {
+    states.emplace_back([lamiaX](Game& g) {
+      g.player.x = 2;
+      g.player.y = g.Enemy().y = 1;
+      g.Enemy().x = lamiaX;
+      EnemyData& wolf = g.enemiesData.enemyDataList.emplace_back(Monster::Wolf);
+      wolf.x = wolf.y = 1;
+    });
+  }
   for (int i = 0; const Damage& state : states) {
     SaveDamaged(state);
     EXPECT_TRUE(Continue()) << "state " << i;
@@ -223,6 +248,10 @@ TEST_F(Saving, UnreadableProgressFailsTheCheckEvenWhenSigned) {
       [](Game& g) { g.systemData.exdDungeons.at(2)->id = 3; },
       [](Game& g) { g.systemData.curScore->turn.clear(); },
       [](Game& g) { g.systemData.AddDungeonLog(*g.systemData.curScore); },
+      [](Game& g) { g.systemData.memoirs.at(0).JobName.assign(151, 'a'); },
+      [](Game& g) { g.systemData.curScore->memoirsName.assign(151, 'a'); },
+      [](Game& g) { g.systemData.curScore->lastMessages = {"1\n2"}; },
+      [](Game& g) { g.systemData.curScore->lastMessages.resize(Setting::MESSAGE_MAX + 1); },
   };
   for (int i = 0; const Damage& damage : damages) {
     SaveDamaged(damage);
@@ -250,6 +279,22 @@ TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
       [](Game& g) { g.Enemy().eliteNum = 20; },
       [](Game& g) { g.Enemy().maxHp = 0; },
       [](Game& g) { g.Enemy().y = -1; },
+      [](Game& g) { g.enemiesData.enemyDataList.emplace_back(Monster::Wolf); },
+      [](Game& g) {
+        for (const int x : {1, 2}) g.enemiesData.enemyDataList.emplace_back(Monster::Wolf).x = x;
+      },
+      [](Game& g) {
+        for (int i = 0; i < 12; ++i) {
+          EnemyData& ghost = g.enemiesData.enemyDataList.emplace_back(Monster::Wolf);
+          ghost.canThroughWall = true;
+          const int cell = 1 + i % 11;
+          ghost.x = cell % 4;
+          ghost.y = cell / 4;
+        }
+      },
+      [](Game& g) { g.player.messages = {Line(Setting::MESSAGE_LINE_LENGTH + 1)}; },
+      [](Game& g) { g.player.messages = {"1\n2"}; },
+      [](Game& g) { g.player.messages.resize(Setting::MESSAGE_MAX + 1); },
       [](Game& g) { g.dungeonData.id = 7; },
       [](Game& g) { g.dungeonData.lastFloor = 0; },
       [](Game& g) { g.dungeonData.name.assign(3000, '['); },
