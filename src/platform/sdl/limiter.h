@@ -26,9 +26,9 @@ class Limiter {
 
  private:
   void Limit(std::span<float> frame);
-  float LowestAhead(float needed);
-  float Release(float lowest);
-  float Ramp(float released);
+  float LowestAhead(float need);
+  float Release(float lowestAhead);
+  float Ramp(float releasedGain);
 
   std::size_t channels;
   float recovery;  // the share of the way back to full gain that each frame makes up
