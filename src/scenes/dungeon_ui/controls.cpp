@@ -71,6 +71,7 @@ void BuildPad(Widget& pad, const Player& player) {
 // The band is opaque to the pointer, so a near miss never falls through to the board.
 void BuildControls(Widget& parent, const Player& player) {
   auto& band = parent.Add<Panel>({.bottom = 0, .height = CONTROLS_HEIGHT}, BAND);
+  band.name = "Controls";
   band.Add<Panel>({.top = 0, .height = 2}, RULE);
   BuildPad(band.Add({.left = GAP, .width = BLOCK_SIZE, .height = BLOCK_SIZE}), player);
 

@@ -34,6 +34,7 @@ void AddGauge(Widget& column, Color color, Slider*& bar, Text*& reading) {
 void BuildStatusLine(Widget& parent, Player& player) {
   StatusLineWidgets& line = player.statusLine;
   auto& band = parent.Add<Panel>({.top = 0, .height = STATUS_HEIGHT}, BAND);
+  band.name = "StatusLine";
   band.Add<Panel>({.bottom = 0, .height = 2}, RULE);
   auto& row = band.Add<Row>({.left = 12, .top = 6, .right = GAP, .bottom = GAP}, MARGIN);
 
