@@ -21,6 +21,8 @@ class Enemy : public MovingObject {
   // What `specialAttack` holds when it is no index into the record's specials.
   static constexpr int NOTHING_CHOSEN = -1;
   static constexpr int NORMAL_ATTACK = -2;
+  // From its position to the middle of its HP bar.
+  static constexpr Vec2 hpBarOffset{0, characterAdjustY + 0.3F};
 
   // The object and its frames: enemy.cpp.
   void onStart() override;

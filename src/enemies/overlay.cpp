@@ -10,7 +10,6 @@
 namespace kelvantor {
 namespace {
 
-constexpr Vec2 HP_BAR_OFFSET{0, MovingObject::characterAdjustY + 0.3F};
 constexpr Vec2 STATUS_OFFSET{0, MovingObject::characterAdjustY};
 
 // In seconds.
@@ -67,7 +66,7 @@ void Enemy::MakeOverlay() {
 }
 
 void Enemy::PlaceOverlay() {
-  hpBar->CenterOn(camera->WorldToScreen(position + HP_BAR_OFFSET));
+  hpBar->CenterOn(camera->WorldToScreen(position + hpBarOffset));
   if (isDisplayDamage) {
     instantText->CenterOn(camera->WorldToScreen(position));
   } else if (isDisplayStatus) {

@@ -19,7 +19,7 @@ struct BoardTemplates {
   int mapWidth = 0;
   int mapHeight = 0;
   float minimapCameraSize = 0;
-  float minimapTop = 0;  // on the screen
+  std::function<Rect()> minimapArea;  // the part of the screen that the minimap is centred in
   ObjectTemplate<> floorTiles;
   ObjectTemplate<> outerWallTiles;
   ObjectTemplate<> borderWallTiles;  // a wall whose face can be seen

@@ -19,9 +19,11 @@ float FitToScreen(float size) {
   return ratio < 1 ? std::nearbyint(size / ratio) : size;
 }
 
+float AspectAdjust() { return (1 - ScreenRatio()) * -9 + 2.4F; }
+
 void CameraController::onStart() {
   fittedRatio = ScreenRatio();
-  aspectAdjust = (1 - fittedRatio) * -9 + 2.4F;
+  aspectAdjust = AspectAdjust();
   orthographicSize = FitToScreen(baseSize);
 }
 

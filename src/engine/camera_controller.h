@@ -10,6 +10,9 @@ float ScreenRatio();
 // The camera size that shows as much across this screen as `size` does at 9:16.
 float FitToScreen(float size);
 
+// How far, in cells, the board's camera sits below the player on this screen.
+float AspectAdjust();
+
 // The board's camera. It follows the player unless the player object has taken it over.
 class CameraController : public Camera {
  public:

@@ -105,10 +105,12 @@ void BoardManager::PlaceMinimapCamera() const {
   camera.position = {static_cast<float>(mapWidth) * -2.8F + 1.6F, (1 - ratio) * 50 - 23};
   camera.orthographicSize = FitToScreen(minimapCameraSize);
 
-  // Whatever the screen's shape, the map hangs just under the status line.
+  // Whatever the screen's shape, the map lies in the middle of its area.
   Rect view = App().canvas.Bounds();
   camera.viewport = view;
-  view.y += minimapTop - camera.WorldToScreen({0, static_cast<float>(mapHeight) - 0.5F}).y;
+  const Vec2 shift = minimapArea().Center() - camera.WorldToScreen(MinimapCenter());
+  view.x += shift.x;
+  view.y += shift.y;
   camera.viewport = view;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/strings.h"
 #include "player/player.h"
+#include "scenes/dungeon_ui/dungeon_ui.h"
 #include "scenes/effect_clips.h"
 #include "scenes/theme.h"
 
@@ -17,10 +18,7 @@ namespace kelvantor {
 namespace {
 
 constexpr int MAP_SIZE = 15;
-constexpr float BOARD_CAMERA_SIZE = 8;  // nine cells across
-constexpr float MINIMAP_CAMERA_SIZE = 46;
-constexpr float MINIMAP_TOP = 84;
-constexpr float CHARACTER_SIZE = 1.3F;
+constexpr float MINIMAP_CAMERA_SIZE = 48;  // ten units a cell
 constexpr int STEPS_PER_POSE = STEPS_PER_SECOND / 2;
 constexpr int FLOOR_VARIANTS = 4;
 
@@ -125,7 +123,10 @@ void CreateCameras(Player& player) {
 
 Widget& AddEnemyCanvas(Widget& parent) {
   Widget& overlay = parent.Add();
-  overlay.Add<Slider>({.width = 44, .height = 7}, theme::Bar(theme::HEALTH)).name = "EnemyHpBar";
+  overlay
+      .Add<Slider>({.width = theme::MONSTER_HP_BAR.x, .height = theme::MONSTER_HP_BAR.y},
+                   theme::Bar(theme::HEALTH))
+      .name = "EnemyHpBar";
   overlay
       .Add<Text>({.width = 120, .height = 40}, theme::Outlined(theme::Label(theme::HEADING_SIZE)))
       .name = "InstantText";
@@ -148,7 +149,7 @@ BoardTemplates MakeBoardTemplates() {
   return {.mapWidth = MAP_SIZE,
           .mapHeight = MAP_SIZE,
           .minimapCameraSize = MINIMAP_CAMERA_SIZE,
-          .minimapTop = MINIMAP_TOP,
+          .minimapArea = MinimapArea,
           .floorTiles = CreateFloorTile,
           .outerWallTiles = TemplateOf({.picture = "board/outer_wall", .order = TILE}),
           .borderWallTiles = TemplateOf({.picture = "board/border_wall", .order = TILE}),

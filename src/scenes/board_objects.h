@@ -11,6 +11,9 @@ namespace kelvantor {
 class Player;
 class Widget;
 
+inline constexpr float BOARD_CAMERA_SIZE = 8.6F;  // a little under ten cells across
+inline constexpr float CHARACTER_SIZE = 1.3F;     // the side of a character's picture, in cells
+
 std::string PlayerPicture(const Facing& facing);
 
 // The tiles, monsters and colours that a floor is built from.

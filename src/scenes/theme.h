@@ -48,9 +48,11 @@ inline constexpr std::array<NamedColor, 9> PALETTE{{
 inline constexpr Color OUT_OF_SIGHT = Color::Hex(0x666677);
 inline constexpr Color LINE_IN_RANGE = Color::Hex(0xff5a50);
 inline constexpr Color LINE_OUT_OF_RANGE = Color::Hex(0x70a0ff);
-inline constexpr Color MINIMAP_FLOOR = Color::Hex(0x161c48, 0.22F);
-inline constexpr Color MINIMAP_PLAYER = Color::Hex(0xfff0b0, 0.9F);
-inline constexpr Color MINIMAP_MONSTER = Color::Hex(0xff4050, 0.85F);
+// The minimap hides the board beneath it, and shows plainly what stands there.
+inline constexpr Color MINIMAP_FLOOR = Color::Hex(0x2a2238, 0.92F);
+inline constexpr Color MINIMAP_PLAYER = Color::Hex(0xfff0b0);
+inline constexpr Color MINIMAP_MONSTER = Color::Hex(0xff3b4e);
+inline constexpr Vec2 MONSTER_HP_BAR{44, 7};
 
 // Sizes.
 inline constexpr float MARGIN = 16;   // between a screen's edge and what it holds

@@ -153,14 +153,16 @@ TEST_F(Floor, TheBlindSenseOnlyTheirNeighboursAndOnlyWithTheSkill) {
   EXPECT_FALSE(Foe(1).IsShown());
 }
 
-TEST_F(Floor, TheCameraKeepsNineCellsAcrossWhenTheWindowGrowsTall) {
+// 2.4 cells above the middle at 9:16; at 9:20 0.6 cells, and 8.6 / 0.8 cells rounded to 11.
+TEST_F(Floor, TheCameraFitsItsViewToTheWindowsShape) {
   StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
   const Camera& camera = *Game().player->mainCamera;
-  EXPECT_NEAR(camera.WorldToScreen(Game().player->position).y, 336, 0.1);
+  EXPECT_FLOAT_EQ(camera.ScreenUnitsPerWorldUnit(), 480 / 8.6F);
+  EXPECT_NEAR(camera.WorldToScreen(Game().player->position).y, 480 - 2.4F * 480 / 8.6F, 0.1);
   app->canvas.FitShape(1080, 2400);
   Step();
-  EXPECT_FLOAT_EQ(camera.ScreenUnitsPerWorldUnit(), 60);
-  EXPECT_NEAR(camera.WorldToScreen(Game().player->position).y, 564, 0.1);
+  EXPECT_FLOAT_EQ(camera.ScreenUnitsPerWorldUnit(), 600 / 11.0F);
+  EXPECT_NEAR(camera.WorldToScreen(Game().player->position).y, 600 - 0.6F * 600 / 11, 0.1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/strings.h"
 #include "scenes/effect_clips.h"
+#include "support/board_view.h"
 #include "support/game_test.h"
 #include "support/screen_tour.h"
 
@@ -49,6 +50,29 @@ TEST_F(Screens, OfANewSaveAreWhole) { TourNewHub(*this, Inspector()); }
 TEST_F(Screens, OfALateSaveAreWhole) { TourLateHub(*this, Inspector()); }
 
 TEST_F(Screens, OfTheDungeonAreWhole) { TourDungeon(*this, Inspector()); }
+
+// While the camera rests on the player, whatever stands within four steps shows whole: neither
+// the status line, the message window, the minimap nor a side of the window covers any of it.
+TEST_F(Screens, ShowWholeEveryMonsterWithinFourStepsOfThePlayer) {
+  FloorSetup setup;
+  for (int x = 3; x <= 11; ++x) {
+    for (int y = 3; y <= 11; ++y) {
+      if (Cell{x, y} != setup.player) setup.monsters.push_back(Dummy({x, y}));
+    }
+  }
+  StartFloor(setup);
+  Game().Message("下に隠れない");
+  for (const float height : {Canvas::MIN_HEIGHT, 1080.0F, Canvas::MAX_HEIGHT}) {
+    SCOPED_TRACE(height);
+    Reshape(*this, height);
+    ASSERT_TRUE(Game().ActiveMessageView());
+    const std::vector<Sighting> seen = SightMonsters();
+    EXPECT_EQ(seen.size(), setup.monsters.size());
+    for (const Sighting& sighting : seen) {
+      EXPECT_TRUE(sighting.IsClear()) << sighting.enemy->toXY.x << ", " << sighting.enemy->toXY.y;
+    }
+  }
+}
 
 TEST_F(Screens, EveryEffectHasItsFramesAndEndsWithinASecondUnlessItFlies) {
   StartFloor({.monsters = {{.kind = Monster::Slime, .cell = {1, 1}}}});

@@ -58,7 +58,7 @@ class Silhouettes {
     int left = PICTURE_SIDE, top = PICTURE_SIDE, right = 0, bottom = 0;
     for (int y = 0; y < PICTURE_SIDE; ++y) {
       for (int x = 0; x < PICTURE_SIDE; ++x) {
-        const std::size_t i = static_cast<std::size_t>(y * PICTURE_SIDE + x);
+        const auto i = static_cast<std::size_t>(y * static_cast<int>(Canvas::WIDTH) + x);
         if (drawn[0][i] == 0xff00ff && drawn[1][i] == 0x00ff00) continue;
         left = std::min(left, x);
         top = std::min(top, y);
@@ -70,7 +70,8 @@ class Silhouettes {
     return {left / side, top / side, (right - left) / side, (bottom - top) / side};
   }
 
-  OffscreenRenderer renderer{PICTURE_SIDE, PICTURE_SIDE};
+  // At one pixel a unit; the picture takes the upper left corner.
+  OffscreenRenderer renderer{static_cast<int>(Canvas::WIDTH), static_cast<int>(Canvas::MIN_HEIGHT)};
   std::map<std::string, Rect> boxes;
 };
 

@@ -9,12 +9,14 @@ namespace {
 
 using namespace theme;
 
-// The pad and the actions are both three rows of keys.
-constexpr float KEY_SIZE = 76;
+// The pad and the actions are both three rows of keys, as low as a finger allows, to leave the
+// board as much of the screen as can be.
+constexpr float KEY_SIZE = BUTTON_HEIGHT;
 constexpr float KEY_GAP = 3;
 constexpr float KEY_PITCH = KEY_SIZE + KEY_GAP;
 constexpr float BLOCK_SIZE = 3 * KEY_PITCH - KEY_GAP;
-constexpr float ACTION_WIDTH = 134;
+constexpr float ACTION_WIDTH = 150;
+constexpr float TURN_ICON_SIZE = 30;
 
 struct Action {
   std::string_view name;
@@ -37,14 +39,13 @@ Button& AddControl(Widget& parent, Place place, const ButtonOptions& options) {
   return button;
 }
 
-Button& AddCaptionedControl(Widget& parent, Place place, const Action& action) {
+// An action's icon stands before its caption.
+Button& AddActionControl(Widget& parent, const Action& action) {
   ButtonStyle style = action.isPrimary ? PRIMARY_BUTTON : BUTTON;
-  style.label = Label(SMALL_SIZE);
-  style.labelPlace = {.bottom = 5, .height = 22};
-  Button& button =
-      AddControl(parent, place, {.name = action.name, .caption = action.caption, .style = style});
-  AddIcon(button, {.top = 7, .width = ICON_SIZE, .height = ICON_SIZE}, action.icon);
-  return button;
+  style.label = Label(SMALL_SIZE, Align::Start);
+  return AddControl(
+      parent, {},
+      {.name = action.name, .caption = action.caption, .icon = action.icon, .style = style});
 }
 
 Place KeyAt(Cell step) {
@@ -60,7 +61,13 @@ void BuildPad(Widget& pad, const Player& player) {
     key.repeats = true;
     AddIcon(key, {.width = ICON_SIZE, .height = ICON_SIZE}, "pad_arrow").rotation = facing.angle;
   }
-  Button& turn = AddCaptionedControl(pad, KeyAt({}), {"Direction", "向き", "direction"});
+  // The key in the middle is a square, with its caption under its icon.
+  ButtonStyle style = QUIET_BUTTON;
+  style.label = Label(SMALL_SIZE);
+  style.labelPlace = {.bottom = 3, .height = 20};
+  Button& turn =
+      AddControl(pad, KeyAt({}), {.name = "Direction", .caption = "向き", .style = style});
+  AddIcon(turn, {.top = 5, .width = TURN_ICON_SIZE, .height = TURN_ICON_SIZE}, "direction");
   KeepUpToDate(pad, [&turn, &player] {
     turn.style.normal = (player.isChangeDirction ? PRIMARY_BUTTON : QUIET_BUTTON).normal;
   });
@@ -79,7 +86,7 @@ void BuildControls(Widget& parent, const Player& player) {
       {.right = GAP, .width = 2 * ACTION_WIDTH + KEY_GAP, .height = BLOCK_SIZE}, KEY_GAP);
   for (const auto& pair : ACTIONS) {
     auto& row = actions.Add<Row>({.height = KEY_SIZE}, KEY_GAP);
-    for (const Action& action : pair) AddCaptionedControl(row, {}, action);
+    for (const Action& action : pair) AddActionControl(row, action);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/geometry.h"
+
 namespace kelvantor {
 
 class Player;
@@ -7,5 +9,8 @@ class Widget;
 
 // Builds all that lies over the board in a full-screen parent, and hands the player its widgets.
 void BuildDungeonUi(Widget& parent, Player& player);
+
+// Where on the screen the minimap is shown, beside the message window.
+Rect MinimapArea();
 
 }  // namespace kelvantor

@@ -13,12 +13,6 @@ constexpr float BAD_STATUS_WIDTH = 176;
 constexpr float STATUS_ROW_HEIGHT = 32;
 constexpr float STATUS_ROW_GAP = 4;
 
-// The log is cut into lines of twenty characters, of which six show.
-constexpr TextStyle MESSAGE = Outlined(Body(MESSAGE_SIZE));
-constexpr float MESSAGE_LINES_HEIGHT = 6 * MESSAGE.format.size * MESSAGE.format.lineHeight;
-constexpr float MESSAGE_PADDING = 6;
-constexpr float MESSAGE_HEIGHT = MESSAGE_LINES_HEIGHT + 2 * MESSAGE_PADDING;
-
 constexpr float CARD_MARGIN = 28;
 constexpr Place HINT{.width = 200, .height = HINT_HEIGHT};
 
@@ -33,7 +27,9 @@ void AddGauge(Widget& column, Color color, Slider*& bar, Text*& reading) {
 
 void BuildStatusLine(Widget& parent, Player& player) {
   StatusLineWidgets& line = player.statusLine;
-  auto& band = parent.Add<Panel>({.top = 0, .height = STATUS_HEIGHT}, BAND);
+  Widget& layer = parent.Add();
+  KeepUpToDate(layer, [&layer] { layer.Find("StatusLine").place.height = FrameBoard().top; });
+  auto& band = layer.Add<Panel>({.top = 0, .height = STATUS_HEIGHT}, BAND);
   band.name = "StatusLine";
   band.Add<Panel>({.bottom = 0, .height = 2}, RULE);
   auto& row = band.Add<Row>({.left = 12, .top = 6, .right = GAP, .bottom = GAP}, MARGIN);
@@ -69,11 +65,20 @@ void BuildMinimapEdge(Widget& parent, const Player& player) {
 }
 
 void BuildMessageWindow(Widget& parent) {
-  constexpr Place PLACE{.bottom = CONTROLS_HEIGHT, .height = MESSAGE_HEIGHT};
+  Widget& layer = parent.Add();
+  KeepUpToDate(layer, [&layer] {
+    Widget& window = layer.Find("MessageImage");
+    const float top = FrameBoard().logTop;
+    // A window of a new shape shows the newest lines too.
+    if (window.place.top != top) layer.Find<ScrollView>("MessageView").ScrollToBottom();
+    window.place = {.left = 0, .top = top, .bottom = CONTROLS_HEIGHT, .width = MESSAGE_WIDTH};
+    layer.Find("MessageGround").place = window.place;
+  });
   // The engine gives the window a see-through colour. It lies on a ground of its own, so the board
   // never shows through the lines, and a veil over it tones it down to the theme.
-  auto& ground = parent.Add<Panel>(PLACE, COVER);
-  auto& window = parent.Add<Panel>(PLACE, BoxStyle{});
+  auto& ground = layer.Add<Panel>({}, COVER);
+  ground.name = "MessageGround";
+  auto& window = layer.Add<Panel>({}, BoxStyle{});
   KeepUpToDate(window, [&window, &ground] {
     window.Find("MessageVeil").SetActive(window.blocksInput);
     ground.SetActive(window.blocksInput);
@@ -110,7 +115,9 @@ void BuildTapHint(Widget& parent, const Player& player) {
     Widget& hint = layer.Find("TapHint");
     hint.SetActive(player.IsWaitingForTap());
     // Over the message window, or at the foot of the result card, clear of a long result.
-    hint.place.bottom = CONTROLS_HEIGHT + MARGIN + (player.isResultDisplay ? 0 : MESSAGE_HEIGHT);
+    const BoardFrame frame = FrameBoard();
+    const float log = frame.controlsTop - frame.logTop;
+    hint.place.bottom = CONTROLS_HEIGHT + MARGIN + (player.isResultDisplay ? 0 : log);
   });
   auto& hint = layer.Add<Panel>(HINT, HINT_BOX);
   hint.name = "TapHint";

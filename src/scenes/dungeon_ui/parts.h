@@ -13,9 +13,27 @@ class Player;
 // Panels open over the board and leave the controls free, since it is those that close them.
 namespace dungeon_ui {
 
-inline constexpr float STATUS_HEIGHT = 84;
-inline constexpr float CONTROLS_HEIGHT = 250;
+inline constexpr float STATUS_HEIGHT = 84;  // at the least
+inline constexpr float CONTROLS_HEIGHT = 214;
 inline constexpr Place BOARD_AREA{.top = STATUS_HEIGHT, .bottom = CONTROLS_HEIGHT};
+
+// The log is cut into lines of twenty characters, of which five at least show. The rest of the
+// window's band is the minimap's.
+inline constexpr TextStyle MESSAGE = theme::Outlined(theme::Body(theme::MESSAGE_SIZE));
+inline constexpr float MESSAGE_PADDING = 6;
+inline constexpr float LEAST_MESSAGE_HEIGHT =
+    5 * MESSAGE.format.size * MESSAGE.format.lineHeight + 2 * MESSAGE_PADDING;
+inline constexpr float MESSAGE_WIDTH = theme::MARGIN + 20 * theme::MESSAGE_SIZE + 2 * theme::GAP;
+
+// Where the board shows whole. While the camera rests on the player, the status line ends at the
+// top of a row of characters and the message window begins at the feet of one, so that every row
+// between them is drawn whole, HP bars and all.
+struct BoardFrame {
+  float top = 0;     // the foot of the status line
+  float logTop = 0;  // the message window reaches from here down to the controls
+  float controlsTop = 0;
+};
+BoardFrame FrameBoard();
 
 inline constexpr std::string_view TAP_HINT = "タップして進む";
 inline constexpr float HINT_HEIGHT = 40;
