@@ -137,6 +137,9 @@ class GameUtil {
     return std::ranges::any_of(
         itemList, [=](const ItemData& item) { return item.type == type && item.id == id; });
   }
+  static bool ItemInList(const ItemData& targetItem, const std::vector<ItemData>& itemList) {
+    return ItemInList(targetItem.type, targetItem.id, itemList);
+  }
 };
 
 // Wraps a text in a colour tag: Colored("red", name).

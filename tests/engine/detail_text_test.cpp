@@ -129,6 +129,15 @@ TEST_F(DetailText, CharmsColourOnlyTheWornMemoir) {
   EXPECT_THAT(GameUtil::GetMemoirsDetail(memoir, true), HasSubstr("ＨＰ　 : 300\n"));
 }
 
+TEST_F(DetailText, OnlyTheWornMemoirsFiguresAreHeldToTheirCaps) {
+  LaunchToMenu();
+  MemoirData memoir = Game().systemData.GetCurrentMemoir();
+  memoir.status = {10, 10, 10, 20, 10, 10};
+  EXPECT_THAT(GameUtil::GetMemoirsDetail(memoir, false),
+              HasSubstr("ＨＰ　 : 1120\n  ＭＰ　 : 113\n"));
+  EXPECT_THAT(GameUtil::GetMemoirsDetail(memoir, true), HasSubstr("ＨＰ　 : 990\n  ＭＰ　 : 99\n"));
+}
+
 TEST(MonsterText, LabelsFollowSpeedAndTemper) {
   EnemyData enemy;
   for (const auto& [speed, label] :

@@ -39,6 +39,16 @@ TEST(Numbers, ExtremesCountAZeroAndWeightsOfZeroAreNeverDrawn) {
   for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(GameUtil::GetNum(Numbers{0, 5, 0}), 1);
 }
 
+TEST(Lists, AnItemIsFoundByItsKindAndRowWhateverItsState) {
+  ItemData carried(Potion::HpPotion, 1);
+  carried.equip = true;
+  const std::vector<ItemData> items{carried};
+  EXPECT_TRUE(GameUtil::ItemInList(ItemData(Potion::HpPotion), items));
+  EXPECT_FALSE(
+      GameUtil::ItemInList(ItemData(Sword::Short), items));  // the same row of another table
+  EXPECT_FALSE(GameUtil::ItemInList(ItemData(Potion::HpPotion), {}));
+}
+
 TEST_F(Rules, SkillsAndSwordsAddToTheRightKindOfBlow) {
   const ItemData slayer = Worn(Sword::Habakiri);
   StartFloor({.monsters = {{Monster::Python, {1, 1}}},

@@ -37,6 +37,10 @@ struct CharacterData {
   int CountAbnormal() const;
 
   void CureStatus(BADSTATUS target, bool noEffectMessage, MessageLog& log);
+  // For a status held as a plain number; one that names no status throws std::out_of_range.
+  void CureStatus(int target, bool noEffectMessage, MessageLog& log) {
+    CureStatus(FromIndex<BADSTATUS>(target), noEffectMessage, log);
+  }
   void CureAll(bool messageEnable, MessageLog& log);
   // Refills the resistances; one that is above its maximum stays there.
   void CureResist();

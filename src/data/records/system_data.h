@@ -16,6 +16,9 @@ namespace kelvantor {
 
 // The relics owned of one rank, by job.
 struct RelicData {
+  RelicData() = default;
+  explicit RelicData(const std::array<int, Setting::JOB_NUM>& relics) : relics(relics) {}
+
   void Fields(auto& field) { field("relics", relics); }
   bool operator==(const RelicData&) const = default;
 

@@ -37,16 +37,27 @@ std::string LimeIfAbove(int value, int plain) {
   return value > plain ? Colored("lime", Cat(value)) : Cat(value);
 }
 
+struct Vitals {
+  int lp, hp, mp;
+};
+
+// Only the worn memoir's page counts the charms, and only there are HP and MP held to their caps.
+Vitals VitalsOf(const MemoirData& memoir, bool withCharms) {
+  if (!withCharms) return {.lp = memoir.Lp(), .hp = memoir.Hp(), .mp = memoir.Mp()};
+  const std::span<const ItemData> charms = Game().systemData.itemBox;
+  return {.lp = CharmedLp(memoir, charms),
+          .hp = CharmedHp(memoir, charms),
+          .mp = CharmedMp(memoir, charms)};
+}
+
 std::string DerivedValues(const MemoirData& memoir, bool withCharms) {
-  std::span<const ItemData> charms;
-  if (withCharms) charms = Game().systemData.itemBox;
-  const int lp = CharmedLp(memoir, charms);
+  const auto [lp, hp, mp] = VitalsOf(memoir, withCharms);
   const std::string lpText =
       lp < memoir.Lp() ? Colored("red", Cat(lp)) : LimeIfAbove(lp, memoir.Lp());
   std::string text = "\n＜ステータス＞\n";
   Append(text, "  ＬＰ　 : ", lpText, '\n');
-  Append(text, "  ＨＰ　 : ", LimeIfAbove(CharmedHp(memoir, charms), memoir.Hp()), '\n');
-  Append(text, "  ＭＰ　 : ", LimeIfAbove(CharmedMp(memoir, charms), memoir.Mp()), '\n');
+  Append(text, "  ＨＰ　 : ", LimeIfAbove(hp, memoir.Hp()), '\n');
+  Append(text, "  ＭＰ　 : ", LimeIfAbove(mp, memoir.Mp()), '\n');
   Append(text, "  所持数 : ", memoir.ItemBoxSize(), '\n');
   Append(text, "  回復量 : ", memoir.HpHealing(), '\n');
   return text;

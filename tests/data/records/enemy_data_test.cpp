@@ -1,5 +1,6 @@
 #include "data/records/enemy_data.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,18 @@ TEST(CharacterData, CuresReportOnlyWhatHappened) {
   EXPECT_THAT(log.lines,
               testing::ElementsAre("しかし、何も起こらなかった", "何者かは封印状態から回復した",
                                    "何者かは全ての状態異常から回復した"));
+}
+
+TEST(CharacterData, AStatusGivenByNumberIsCuredAsThatStatus) {
+  RecordingLog log;
+  EnemyData monster(Monster::Slime);
+  monster.badstatus[BADSTATUS::Darkness].turn = 3;
+  monster.CureStatus(2, true, log);
+  monster.CureStatus(2, true, log);
+  EXPECT_TRUE(monster.IsNormal());
+  EXPECT_THAT(log.lines,
+              testing::ElementsAre("スライムは暗闇状態から回復した", "しかし、何も起こらなかった"));
+  EXPECT_THROW(monster.CureStatus(ENUM_SIZE<BADSTATUS>, true, log), std::out_of_range);
 }
 
 TEST(CharacterData, RefillingResistanceKeepsASurplus) {

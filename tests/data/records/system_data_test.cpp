@@ -18,6 +18,12 @@ TEST(SystemData, ANewSaveWearsTheNamelessDeadAndKnowsOnlyItsAbilities) {
   EXPECT_EQ(std::ranges::count(system.artsFound, true), 1);
 }
 
+TEST(SystemData, ANewSaveHasARecordOfNoRelicsForEachRank) {
+  const SystemData system;
+  for (const RelicData& rank : system.relicList) EXPECT_EQ(rank, RelicData({0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(RelicData({3, 0, 0, 0, 0, 999}).relics, (std::array{3, 0, 0, 0, 0, 999}));
+}
+
 TEST(SystemData, MemoirsSortWornThenFavouriteThenLevelThenNewest) {
   SystemData system;
   system.selectedMemoirUid = 3;
