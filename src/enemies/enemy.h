@@ -48,6 +48,8 @@ class Enemy : public MovingObject {
   void AttemptMove(Cell step) override;
   bool MoveEnemyExtra();  // the step aside after an attack; true when it took one
   void TurnEnd();
+  // Moves off a cell where it may not stand, or that someone else has, as at the start of a turn.
+  void StandClear();
 
   // Where to face and where to go: movement.cpp.
   void SetDirection(Cell towards);  // only the signs count

@@ -123,6 +123,11 @@ void Enemy::TurnEnd() {
   if (enemyData.Poison()) SufferPoison(*this);
 }
 
+void Enemy::StandClear() {
+  if (!IsAlive()) return;
+  if (!GameUtil::MayStandOn(*this, toXY) || GameUtil::CountCharacter(toXY) > 1) LeaveSharedCell();
+}
+
 bool Enemy::IsDoubleSpeed() const { return enemyData.Speed(Hero()) == DOUBLE_SPEED; }
 
 void Enemy::LeaveSharedCell() {

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "enemies/enemy.h"
+#include "enemies/surroundings.h"
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "engine/sound_manager.h"
@@ -52,6 +55,22 @@ void PlaceOnFreeCell(Player& player) {
     player.SnapTo(GameUtil::RandomPositionInAnyRoom(GameUtil::NO_LIMIT).value());
     if (GameUtil::CountCharacter(player.toXY) == 1) return;
   }
+}
+
+// A save may be made at any moment: while an art has a thrown monster in a wall, or the player
+// dashing across a monster's cell. So on a floor that is taken up again everyone first stands
+// clear. The player leaves only ground it may not stand on; the monsters, in list order, make way
+// as they would at the start of a turn.
+void StandEveryoneClear(Player& player) {
+  if (!GameUtil::MayStandOn(player, player.toXY)) {
+    const std::vector<Cell> steps = FreeStepsFrom(player.toXY);
+    if (steps.empty()) {
+      player.Warp();
+    } else {
+      GameUtil::ForceMoveTo(player, player.toXY + Random::Pick(steps));
+    }
+  }
+  for (Enemy* enemy : Game().enemies) enemy->StandClear();
 }
 
 }  // namespace
@@ -121,6 +140,7 @@ Routine GameManager::FloorStart() {
     co_await Seconds(REGISTRATION_POLL);
     if (enemyisNum == std::ssize(enemies)) break;
   }
+  if (!newFloor) StandEveryoneClear(*player);
   player->playerData.StatusRebuild();
   player->UpdateEquipAnimater();
   player->UpdateStatus();

@@ -49,6 +49,7 @@ class GameUtil {
   static bool CanPassThroughWoP(const MovingObject& mo, Cell step);  // ignores the player
   static bool CanPassThroughWoC(const MovingObject& mo, Cell step);  // ignores all characters
   static bool HasRoomFor(const MovingObject& mo, Cell cell);         // were it put down there
+  static bool MayStandOn(const MovingObject& mo, Cell cell);         // as far as the ground goes
   static bool IsOutOfMap(Cell cell);
   static bool IsInWall(Cell cell);
   static bool IsInRoom(Cell cell);

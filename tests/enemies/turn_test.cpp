@@ -57,13 +57,16 @@ TEST_F(MonsterTurn, OnlyTheGreedyOfTheFastElitesStepsAside) {
 }
 
 TEST_F(MonsterTurn, SharedCellIsLeftByAStepOrElseByAWarp) {
-  Face({.monsters = {Dummy({3, 3}), Dummy({3, 3})}});
+  // A floor is never taken up with two on a cell, so they come together once it has started.
+  Face({.monsters = {Dummy({3, 3}), Dummy({3, 5})}});
+  Foe(1).SnapTo({3, 3});
   PassTurn();
   EXPECT_EQ(Distance(Foe(0).toXY, Foe(1).toXY), 1);
   EXPECT_FALSE(Logged("ワープ"));
 
   Face(
-      {.player = {1, 1}, .monsters = {Dummy({1, 1}), Dummy({1, 2}), Dummy({2, 1}), Dummy({2, 2})}});
+      {.player = {1, 1}, .monsters = {Dummy({1, 3}), Dummy({1, 2}), Dummy({2, 1}), Dummy({2, 2})}});
+  Foe(0).SnapTo({1, 1});
   PassTurn();
   EXPECT_TRUE(Logged("スライムはワープした"));
   EXPECT_FALSE(Foe().IsNearPlayer(4));

@@ -90,6 +90,13 @@ TEST_F(Floor, AContinuedFloorIsAsItWasLeft) {
   EXPECT_EQ(Game().enemies[0]->enemyData.hp, 77);
 }
 
+TEST_F(Floor, AContinuedFloorTakesThePlayerOutOfAWall) {
+  StartFloor({.player = {0, 7}, .monsters = {Dummy({1, 6}), Dummy({1, 7})}});
+  EXPECT_EQ(HeroCell(), (Cell{1, 8}));
+  EXPECT_EQ(Foe(0).toXY, (Cell{1, 6}));
+  EXPECT_EQ(Foe(1).toXY, (Cell{1, 7}));
+}
+
 TEST_F(Floor, ASaveThatFailsIsShownAndTriedAgain) {
   StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
   devices.saveFile.diskFull = true;

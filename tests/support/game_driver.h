@@ -81,6 +81,12 @@ class GameDriver {
   void Use(E row) {
     Use(ITEM_TYPE_OF<E>, Index(row));
   }
+  // The same, but returns as soon as the choice is made, so that the use can be cut short.
+  void BeginToUse(ITEM_TYPE type, int id);
+  template <ItemId E>
+  void BeginToUse(E row) {
+    BeginToUse(ITEM_TYPE_OF<E>, Index(row));
+  }
   // Runs until the game waits for the player.
   void Settle();
   bool IsSettled() const;

@@ -81,6 +81,11 @@ void GameDriver::Press(std::string_view button) {
 }
 
 void GameDriver::Use(ITEM_TYPE type, int id) {
+  BeginToUse(type, id);
+  Settle();
+}
+
+void GameDriver::BeginToUse(ITEM_TYPE type, int id) {
   std::vector<ItemData> list = type == ITEM_TYPE::Arts    ? Hero().artsList
                                : type == ITEM_TYPE::Magic ? Hero().magicList
                                                           : Hero().itemList;
@@ -91,7 +96,8 @@ void GameDriver::Use(ITEM_TYPE type, int id) {
   // What can be used heads the item list, so a place in it is the same in the dropdown.
   Press(type == ITEM_TYPE::Arts ? "Arts" : type == ITEM_TYPE::Magic ? "Magic" : "Item");
   Choose("UseDropdown", static_cast<int>(found - list.begin()));
-  Press("DropdownOK");
+  app->buttons.Press("DropdownOK");
+  Step();
 }
 
 void GameDriver::Settle() {

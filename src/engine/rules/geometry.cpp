@@ -62,8 +62,11 @@ bool GameUtil::CanPassThroughWoC(const MovingObject& mo, Cell step) {
 }
 
 bool GameUtil::HasRoomFor(const MovingObject& mo, Cell cell) {
-  const bool solid = mo.characterData->canThroughWall ? IsOutOfMap(cell) : IsInWall(cell);
-  return !solid && CountCharacter(cell) == 0;
+  return MayStandOn(mo, cell) && CountCharacter(cell) == 0;
+}
+
+bool GameUtil::MayStandOn(const MovingObject& mo, Cell cell) {
+  return mo.characterData->canThroughWall ? !IsOutOfMap(cell) : !IsInWall(cell);
 }
 
 bool GameUtil::IsOutOfMap(Cell cell) { return !Game().floorData.mapData.Contains(cell.x, cell.y); }

@@ -179,6 +179,26 @@ TEST_F(ArtsTest, WhoeverIsLeftWithNowhereToStandIsWarped) {
   ExpectEveryoneOnTheirOwnCell();
 }
 
+// A save may be made in any frame of an art, and what it left half done is dropped when it is
+// taken up again. Whoever that leaves in a wall or on a taken cell moves off it at once.
+TEST_F(ArtsTest, AMonsterThrownAtAWallAndSavedThereComesOutOfIt) {
+  Arm(Arts::Throw, {.player = {1, 7}, .monsters = {Dummy({2, 7})}});
+  BeginToUse(Arts::Throw);
+  RunUntil([&] { return Foe().toXY == Cell{0, 7}; });
+  CloseAndContinue();
+  ExpectEveryoneOnTheirOwnCell();
+  EXPECT_TRUE(GameUtil::IsAround(Game().enemies.at(0)->toXY, {0, 7}, 1));
+}
+
+TEST_F(ArtsTest, AMonsterThatADashStoppedOnAndWasSavedWithMakesWay) {
+  Arm(Arts::ThroughForward, {.player = {12, 13}, .monsters = {Dummy({13, 13})}});
+  BeginToUse(Arts::ThroughForward);
+  RunUntil([&] { return HeroCell() == Cell{13, 13}; });
+  CloseAndContinue();
+  EXPECT_EQ(HeroCell(), (Cell{13, 13}));
+  ExpectEveryoneOnTheirOwnCell();
+}
+
 TEST_F(ArtsTest, ACopyThatThePlayerStepsOnGivesWay) {
   // The only room for the pushed monster's copy is the cell that it has left.
   Arm(Arts::HeadBreak,

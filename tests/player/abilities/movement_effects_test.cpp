@@ -49,8 +49,12 @@ TEST_P(Displacing, ASwapStaggersOnlyFromADistance) {
 }
 
 TEST_P(Displacing, ASwapIntoAWallWarpsThePlayerOut) {
-  Cast(Wand::ChangePosition, Magic::ChangePosition,
-       {.player = {12, 7}, .monsters = {Dummy({14, 7}, Monster::Ghost)}});
+  MonsterSetup ghost = Dummy({14, 7}, Monster::Ghost);
+  ghost.edit = [disarm = ghost.edit](EnemyData& dummy) {
+    disarm(dummy);
+    dummy.canThroughWall = true;
+  };
+  Cast(Wand::ChangePosition, Magic::ChangePosition, {.player = {12, 7}, .monsters = {ghost}});
   EXPECT_EQ(Foe().toXY, (Cell{12, 7}));
   EXPECT_TRUE(GameUtil::IsInRoom(HeroCell()));
 }
