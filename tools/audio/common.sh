@@ -21,6 +21,23 @@ fail() {
   exit 1
 }
 
+# take_arguments COUNT USAGE "$@": answers --help (or -h) with USAGE, and refuses any other
+# option, or another number of arguments, with USAGE.
+take_arguments() {
+  local count=$1 usage=$2 argument
+  shift 2
+  for argument; do
+    if [[ $argument == --help || $argument == -h ]]; then
+      echo "$usage"
+      exit 0
+    fi
+  done
+  for argument; do
+    [[ $argument != -* ]] || fail "$(basename "$0"): unknown option $argument"$'\n'"$usage"
+  done
+  [[ $# == "$count" ]] || fail "$usage"
+}
+
 calc() { awk "BEGIN { printf \"%.6f\", ($1) }"; }
 
 # Repeatable noise, no dither, and only errors reported.

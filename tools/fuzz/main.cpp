@@ -13,11 +13,16 @@
 #include "soak/soak_player.h"
 #include "support/fighter.h"
 #include "support/late_save.h"
+#include "usage.h"
 
 namespace kelvantor::fuzz {
 namespace {
 
 using Save = PreferenceFile::Entries;
+
+constexpr std::string_view USAGE =
+    "usage: kelvantor_fuzz RECORD_KEY|RichText SECONDS [FIRST_CASE]\n"
+    "Loads and plays damaged copies of one record of a save, or lays out wild text, for SECONDS.";
 
 // Late in the game, with a few results, and closed in the middle of a fight.
 Save MakeSoundSave() {
@@ -82,13 +87,14 @@ int Run(const std::string& target, std::chrono::seconds length, std::uint32_t fi
 }  // namespace kelvantor::fuzz
 
 int main(int argc, char** argv) {
+  using kelvantor::fuzz::USAGE;
+  if (const auto code = kelvantor::tools::AnswerOptions(argc, argv, USAGE)) return *code;
   try {
-    if (argc < 3) throw std::runtime_error("too few arguments");
+    if (argc < 3 || argc > 4) throw std::runtime_error("wrong number of arguments");
     return kelvantor::fuzz::Run(argv[1], std::chrono::seconds(std::stoi(argv[2])),
                                 argc > 3 ? std::stoul(argv[3]) : 0);
   } catch (const std::exception& error) {
-    std::cerr << error.what()
-              << "\nusage: kelvantor_fuzz RECORD_KEY|RichText SECONDS [FIRST_CASE]\n";
+    std::cerr << error.what() << '\n' << USAGE << '\n';
     return 2;
   }
 }

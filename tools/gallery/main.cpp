@@ -9,6 +9,7 @@
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/strings.h"
 #include "support/screen_tour.h"
+#include "usage.h"
 
 namespace kelvantor::gallery {
 namespace {
@@ -42,9 +43,18 @@ void WriteAll(const std::filesystem::path& folder) {
 }  // namespace
 }  // namespace kelvantor::gallery
 
+namespace {
+
+constexpr std::string_view USAGE =
+    "usage: kelvantor_gallery DIR\n"
+    "Writes every monster, pose, effect and screen into the folder DIR as PNG files.";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const auto code = kelvantor::tools::AnswerOptions(argc, argv, USAGE)) return *code;
   if (argc != 2) {
-    std::cerr << "usage: kelvantor_gallery DIR\n";
+    std::cerr << USAGE << '\n';
     return 2;
   }
   try {

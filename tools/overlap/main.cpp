@@ -13,10 +13,12 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sdl/limiter.h"
 #include "platform/strings.h"
+#include "usage.h"
 
 namespace kelvantor {
 namespace {
@@ -74,8 +76,12 @@ void Measure(int count, char** arguments) {
 }  // namespace kelvantor
 
 int main(int argc, char** argv) {
+  constexpr std::string_view USAGE =
+      "usage: kelvantor_overlap VOLUME FILE [VOLUME FILE]...\n"
+      "Adds raw clips as the mixer does, and prints the peak before and after its limiter.";
+  if (const auto code = kelvantor::tools::AnswerOptions(argc, argv, USAGE)) return *code;
   if (argc < 3 || argc % 2 == 0) {
-    std::fputs("usage: kelvantor_overlap VOLUME FILE [VOLUME FILE]...\n", stderr);
+    std::fprintf(stderr, "%s\n", USAGE.data());
     return 2;
   }
   try {

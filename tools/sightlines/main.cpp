@@ -17,6 +17,7 @@
 #include "platform/strings.h"
 #include "support/board_view.h"
 #include "support/screen_tour.h"
+#include "usage.h"
 
 namespace kelvantor {
 namespace {
@@ -29,7 +30,7 @@ constexpr std::string_view HELP =
     "the monsters in sight of which something is drawn, by their steps from the player, and\n"
     "those drawn in part under the status line, the message window or the minimap, cut by a\n"
     "side of the window, or under the controls. A monster is its picture's opaque part and its\n"
-    "HP bar. Given a DIR, it also writes each start's screens there as PNG files.\n";
+    "HP bar. Given a DIR, it also writes each start's screens there as PNG files.";
 
 constexpr int STORY_DUNGEONS = 7;
 constexpr int PICTURE_SIDE = 128;
@@ -152,11 +153,8 @@ int Run(int starts, int firstSeed, const std::optional<std::filesystem::path>& f
 }  // namespace kelvantor
 
 int main(int argc, char** argv) {
+  if (const auto code = kelvantor::tools::AnswerOptions(argc, argv, kelvantor::HELP)) return *code;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << kelvantor::HELP;
-    return 0;
-  }
   try {
     if (args.size() > 3) throw std::invalid_argument("too many arguments");
     const int starts = args.empty() ? 300 : std::stoi(std::string(args[0]));
@@ -165,7 +163,7 @@ int main(int argc, char** argv) {
     if (args.size() == 3) std::filesystem::create_directories(*(folder = args[2]));
     return kelvantor::Run(starts, firstSeed, folder);
   } catch (const std::exception& error) {
-    std::cerr << "kelvantor_sightlines: " << error.what() << "\n" << kelvantor::HELP;
+    std::cerr << "kelvantor_sightlines: " << error.what() << "\n" << kelvantor::HELP << '\n';
     return 1;
   }
 }

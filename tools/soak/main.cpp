@@ -8,8 +8,13 @@
 #include <string_view>
 
 #include "soak/soak_player.h"
+#include "usage.h"
 
 namespace {
+
+constexpr std::string_view USAGE =
+    "usage: kelvantor_soak FIRST_SEED LAST_SEED\n"
+    "Plays a random game for each seed from FIRST_SEED to LAST_SEED, and checks it all the way.";
 
 std::optional<std::uint32_t> ParseSeed(std::string_view text) {
   std::uint32_t seed = 0;
@@ -20,10 +25,11 @@ std::optional<std::uint32_t> ParseSeed(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto code = kelvantor::tools::AnswerOptions(argc, argv, USAGE)) return *code;
   const auto first = argc == 3 ? ParseSeed(argv[1]) : std::nullopt;
   const auto last = argc == 3 ? ParseSeed(argv[2]) : std::nullopt;
   if (!first || !last || *first > *last) {
-    std::cerr << "usage: kelvantor_soak FIRST_SEED LAST_SEED\n";
+    std::cerr << USAGE << '\n';
     return 2;
   }
 
