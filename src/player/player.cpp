@@ -141,6 +141,7 @@ bool Player::IsHeldUp() {
 // Only a finger that comes down on the result counts: a walking arrow held since the fade presses
 // again every step, and would leave the result before anyone had read it.
 void Player::HandleResult() {
+  confirm.confirmArea->SetActive(false);
   const Pointer& pointer = App().canvas.GetPointer();
   const bool pressed = GameUtil::ControllAreaButtonDown();
   if (!pointer.wentDown) return;
