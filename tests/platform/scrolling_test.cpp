@@ -70,9 +70,10 @@ class Dropdowns : public PlatformTest {
     app.canvas.LayOut();
     Tap(dropdown.Bounds().Center());
     app.canvas.LayOut();
-    return Popup().Children().back()->Bounds();
+    return List().Bounds();
   }
   Widget& Popup() { return *app.canvas.Root().Children().at(1); }
+  Widget& List() { return *Popup().Children().at(0)->Children().back(); }
 
   Dropdown& dropdown =
       screen.Add<Dropdown>({.right = 0, .width = 99, .height = 50}, DropdownStyle{});
@@ -99,6 +100,14 @@ TEST_F(Dropdowns, OneThatOpensDownwardsTurnsUpWhenAFewRowsWouldNotFit) {
     EXPECT_GE(list.height, 200) << top;
     Tap({5, 5});
   }
+}
+
+TEST_F(Dropdowns, TheListKeepsBesideItsDropdownWhenTheScreenChangesShape) {
+  dropdown.place.bottom = 10;
+  Open();
+  app.canvas.FitShape(540, 1200);
+  app.canvas.LayOut();
+  EXPECT_EQ(List().Bounds().Bottom(), dropdown.Bounds().y);
 }
 
 TEST_F(Dropdowns, TheListClosesOnATapOutsideOrWithItsOwner) {

@@ -31,6 +31,25 @@ Place ListPlace(const Rect& button, const Rect& screen, float wantedHeight, floa
           .height = height};
 }
 
+// Holds the backdrop and the list, and keeps the list beside its dropdown wherever the layout puts
+// that, as it may after the screen changes shape.
+class ListFrame : public Widget {
+ public:
+  ListFrame(Place place, const Widget& owner, float wantedHeight, float enoughHeight)
+      : Widget(place), owner(owner), wantedHeight(wantedHeight), enoughHeight(enoughHeight) {}
+
+ protected:
+  void LayOutChildren() override {
+    Children().back()->place = ListPlace(owner.Bounds(), Bounds(), wantedHeight, enoughHeight);
+    Widget::LayOutChildren();
+  }
+
+ private:
+  const Widget& owner;
+  float wantedHeight;
+  float enoughHeight;
+};
+
 }  // namespace
 
 void Dropdown::SetOptions(std::vector<std::string> newOptions) {
@@ -46,18 +65,18 @@ void Dropdown::SetValue(int newValue) {
 void Dropdown::Click() {
   if (options.empty()) return;
   Canvas& canvas = App().canvas;
-  Widget& popup = canvas.OpenPopup(*this);
-  popup.Add<Button>({}, ButtonStyle{.normal = look.backdrop, .pressed = look.backdrop}).onClick =
-      [&canvas] { canvas.ClosePopup(); };
-
   const auto listHeight = [this](float rows) {
     return std::min(static_cast<float>(options.size()), rows) * look.rowHeight + 2 * LIST_PADDING;
   };
   const float wanted = listHeight(MOST_ROWS_SHOWN);
-  const Place at =
-      ListPlace(Bounds(), canvas.Bounds(), wanted, opensDownwards ? listHeight(FEW_ROWS) : wanted);
+  const float enough = opensDownwards ? listHeight(FEW_ROWS) : wanted;
+  auto& frame = canvas.OpenPopup(*this).Add<ListFrame>({}, *this, wanted, enough);
+  frame.Add<Button>({}, ButtonStyle{.normal = look.backdrop, .pressed = look.backdrop}).onClick =
+      [&canvas] { canvas.ClosePopup(); };
+
+  const Place at = ListPlace(Bounds(), canvas.Bounds(), wanted, enough);
   auto& view =
-      popup.Add<Panel>(at, look.list)
+      frame.Add<Panel>(at, look.list)
           .Add<ScrollView>({LIST_PADDING, LIST_PADDING, LIST_PADDING, LIST_PADDING}, look.thumb);
   for (int i = 0; i < static_cast<int>(options.size()); ++i) {
     view.content
