@@ -88,6 +88,34 @@ TEST_F(Drawing, AWideWindowGetsBarsAndAClearTagNoInk) {
   EXPECT_EQ(std::ranges::find(pixels, GREEN) - pixels.begin(), 110);
 }
 
+TEST_F(Drawing, AnOutlineSurroundsItsGlyphEvenly) {
+  screen.Add<Text>({}, TextStyle{.format = {.size = 80}, .outlined = true}, "口");
+  const auto pixels = Shot(renderer);
+  const auto at = [&pixels](int x, int y) { return pixels[static_cast<std::size_t>(y) * 270 + x]; };
+  const auto isInk = [](std::uint32_t pixel) { return pixel != GREEN; };
+  const auto isWhite = [](std::uint32_t pixel) { return (pixel & 0xC0C0C0) == 0xC0C0C0; };
+
+  // The widths of the outline before the first white and after the last, along a line of pixels.
+  const auto rims = [&](auto pixel, int length) {
+    std::vector<std::uint32_t> line;
+    for (int i = 0; i < length; ++i) line.push_back(pixel(i));
+    const auto ink = std::ranges::find_if(line, isInk) - line.begin();
+    const auto white = std::ranges::find_if(line, isWhite) - line.begin();
+    const auto lastInk = std::ranges::find_if(line.rbegin(), line.rend(), isInk) - line.rbegin();
+    const auto lastWhite =
+        std::ranges::find_if(line.rbegin(), line.rend(), isWhite) - line.rbegin();
+    return std::pair(white - ink, lastWhite - lastInk);
+  };
+  const auto ink = std::ranges::find_if(pixels, isInk) - pixels.begin();
+  const int top = static_cast<int>(ink / 270);
+  const int middleX = static_cast<int>(ink % 270) + 10;
+  const auto [left, right] = rims([&](int x) { return at(x, top + 20); }, 270);
+  const auto [above, below] = rims([&](int y) { return at(middleX, y); }, 120);
+  for (const auto rim : {left, right, above, below}) EXPECT_GE(rim, 2);
+  EXPECT_LE(std::abs(left - right), 1);
+  EXPECT_LE(std::abs(above - below), 1);
+}
+
 TEST_F(Drawing, AMissingPictureIsNamed) {
   Put("board/nothing#a", {});
   EXPECT_THAT([this] { Shot(renderer); },

@@ -1,7 +1,6 @@
 #include "platform/sdl/glyph_cache.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/ui/rich_text.h"
 
@@ -9,7 +8,7 @@ namespace kelvantor {
 namespace {
 
 constexpr Color OUTLINE = Color::Hex(0x0A0610);
-constexpr float OUTLINE_EMS = 0.075F;
+constexpr int OUTLINE_THOUSANDTHS_OF_EM = 75;
 
 float Coverage(const Raster& glyph, int x, int y) {
   const bool inside = x >= 0 && y >= 0 && x < glyph.width && y < glyph.height;
@@ -22,31 +21,24 @@ Raster Colored(Raster glyph, Color color) {
   return glyph;
 }
 
-// The outline is the glyph stamped at every offset within `thickness`.
-Raster Outlined(const Raster& glyph, Color color, float thickness) {
-  const int margin = static_cast<int>(std::ceil(thickness));
-  Raster raster(glyph.width + 2 * margin, glyph.height + 2 * margin);
-  raster.offset = {glyph.offset.x - margin, glyph.offset.y - margin};
-  for (int dy = -margin; dy <= margin; ++dy) {
-    for (int dx = -margin; dx <= margin; ++dx) {
-      const float strength =
-          std::clamp(thickness + 1 - static_cast<float>(std::hypot(dx, dy)), 0.0F, 1.0F);
-      for (int y = 0; y < glyph.height; ++y) {
-        for (int x = 0; x < glyph.width; ++x) {
-          Pixel& stamped = raster.At(x + margin + dx, y + margin + dy);
-          const float alpha = static_cast<float>(Alpha(glyph.At(x, y))) * strength;
-          stamped = std::max(stamped, static_cast<Pixel>(alpha) << 24);
-        }
-      }
+// In whole pixels, the nearest to its share of the em; a half goes down, which keeps small text
+// light.
+int OutlineThickness(int size) {
+  return std::max(1, (size * OUTLINE_THOUSANDTHS_OF_EM + 499) / 1000);
+}
+
+// The glyph laid over its outline, which holds it.
+Raster Outlined(const Raster& glyph, Raster outline, Color color) {
+  const int dx = glyph.offset.x - outline.offset.x;
+  const int dy = glyph.offset.y - outline.offset.y;
+  for (int y = 0; y < outline.height; ++y) {
+    for (int x = 0; x < outline.width; ++x) {
+      Pixel& pixel = outline.At(x, y);
+      pixel = ToPixel(Over(color.WithAlpha(Coverage(glyph, x - dx, y - dy)),
+                           OUTLINE.WithAlpha(static_cast<float>(Alpha(pixel)) / 255)));
     }
   }
-  for (int y = 0; y < raster.height; ++y) {
-    for (int x = 0; x < raster.width; ++x) {
-      raster.At(x, y) = ToPixel(Over(color.WithAlpha(Coverage(glyph, x - margin, y - margin)),
-                                     OUTLINE.WithAlpha(Coverage(raster, x, y))));
-    }
-  }
-  return raster;
+  return outline;
 }
 
 }  // namespace
@@ -78,7 +70,7 @@ SharedTexture GlyphCache::Get(char32_t character, int size, Color color, bool ou
   return textures.Get({character, size, ToPixel(color.WithAlpha(1)), outlined}, [&] {
     Raster glyph = font->Rasterise(character, size);
     if (!outlined) return Colored(std::move(glyph), color);
-    return Outlined(glyph, color, std::max(1.0F, static_cast<float>(size) * OUTLINE_EMS));
+    return Outlined(glyph, font->RasteriseOutline(character, size, OutlineThickness(size)), color);
   });
 }
 
