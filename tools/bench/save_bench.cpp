@@ -1,10 +1,14 @@
 // The targets: LoadFullSave takes at most twice as long as BareParse, WriteFullSave no longer than
-// LoadFullSave, and PauseSave well under a frame (33 ms).
+// LoadFullSave, PauseSave well under a frame (33 ms), and LoadReorderedProgress at most twice as
+// long as LoadProgress.
 
 #include <cstdint>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "data/save/save_util.h"
 #include "support/full_save.h"
@@ -72,10 +76,59 @@ void PauseSave(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(store.Get("SystemData").size());
 }
 
+// The members of every object the other way round, as another version might have written them.
+void WriteReversed(const rapidjson::Value& value, rapidjson::Writer<rapidjson::StringBuffer>& out) {
+  if (value.IsObject()) {
+    out.StartObject();
+    for (auto member = value.MemberEnd(); member != value.MemberBegin();) {
+      --member;
+      out.Key(member->name.GetString(), member->name.GetStringLength());
+      WriteReversed(member->value, out);
+    }
+    out.EndObject();
+  } else if (value.IsArray()) {
+    out.StartArray();
+    for (const rapidjson::Value& element : value.GetArray()) WriteReversed(element, out);
+    out.EndArray();
+  } else {
+    value.Accept(out);
+  }
+}
+
+std::string Reversed(const std::string& text) {
+  rapidjson::Document document;
+  document.Parse(text.c_str());
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> out(buffer);
+  WriteReversed(document, out);
+  return buffer.GetString();
+}
+
+void LoadProgressFrom(benchmark::State& state, const std::string& text) {
+  Preferences store;
+  store.Set("SystemData", text);
+  for ([[maybe_unused]] auto iteration : state) {
+    SavedRecords records;
+    SaveUtil(store, records).LoadSystemData();
+    if (records.systemData.dungeonLog.empty()) state.SkipWithError("the progress did not load");
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void LoadProgress(benchmark::State& state) {
+  LoadProgressFrom(state, Shared().store.Get("SystemData"));
+}
+
+void LoadReorderedProgress(benchmark::State& state) {
+  LoadProgressFrom(state, Reversed(Shared().store.Get("SystemData")));
+}
+
 BENCHMARK(BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadFullSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteFullSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(PauseSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadProgress)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadReorderedProgress)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvantor
