@@ -139,7 +139,7 @@ int OpenCells(const Grid<int>& map) {
 
 // Play puts a monster only on a free open cell, and only one that passes walls walks on into
 // them. For a moment a Throw leaves a monster in a wall or on another's cell, and a dash leaves
-// the player on a monster's cell; the board moves such a character off when it rebuilds the floor.
+// the player on a monster's cell; such a character stands clear when the floor is taken up again.
 bool HasRoomForAll(const Grid<int>& map, const std::vector<EnemyData>& enemies,
                    const PlayerData& player) {
   constexpr int MOST_ON_A_CELL = 2;
