@@ -19,7 +19,7 @@ namespace {
 constexpr const char* TEXT = "荒廃した遺跡第層ターン目毒石暗封混災鎧を纏う骸が魔物と戦い続ける";
 
 void DrawFreshText(benchmark::State& state, bool outlined) {
-  const float size = static_cast<float>(state.range(0));
+  const auto size = static_cast<float>(state.range(0));
   const bool resizes = state.range(1) != 0;
   std::shared_ptr<const TextLayout> layouts[2];
   for (int i = 0; i < 2; ++i) {
