@@ -111,6 +111,7 @@ bool Enemy::Defeated(std::string_view message, bool healEnable, bool isDefeatByD
   player.UpdateStatus();
   Game().boardScript.UpdateFov();
   Destroy(SECONDS_TO_VANISH);
+  StartRoutine(FadeAway(SECONDS_TO_VANISH));
   return true;
 }
 

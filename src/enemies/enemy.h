@@ -115,6 +115,7 @@ class Enemy : public MovingObject {
   bool IsSensedByPlayer() const;
   bool HasStatusToShow() const;
   Routine StatusCycle();
+  Routine FadeAway(float seconds);
 
   // turn.cpp
   bool IsDoubleSpeed() const;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/setting.h"
 #include "enemies/enemy.h"
 #include "enemies/surroundings.h"
@@ -12,11 +14,15 @@ namespace {
 
 constexpr Vec2 STATUS_OFFSET{0, MovingObject::characterAdjustY};
 
+constexpr float FALLEN_SCALE = 0.7F;
+
 // In seconds.
 constexpr float DAMAGE_SHOWN = 0.5F;
 constexpr float STATUS_SHOWN = 0.6F;
 constexpr float PAUSE_AFTER_STATUS = 0.4F;
 constexpr float PAUSE_AFTER_ROUND = 0.2F;
+
+Color Faded(Color color, float kept) { return color.WithAlpha(color.a * kept); }
 
 float HpFraction(const EnemyData& data) {
   return static_cast<float>(data.hp) / static_cast<float>(data.maxHp);
@@ -78,6 +84,23 @@ void Enemy::ClearPopUps() {
   isDisplayDamage = false;
   isDisplayStatus = false;
   instantText->SetText("");
+}
+
+// A fallen monster shrinks and fades, its HP bar with it, until it is gone. Only the look changes,
+// and it keeps the pace of the game's time.
+Routine Enemy::FadeAway(float seconds) {
+  const SliderStyle bar = hpBar->style;
+  const float size = spriteRenderer.size;
+  for (float passed = 0; passed < seconds;) {
+    co_await NextFrame();
+    passed += App().DeltaTime();
+    const float kept = std::max(0.0F, 1 - passed / seconds);
+    spriteRenderer.color.a = kept;
+    spriteRenderer.size = size * (FALLEN_SCALE + (1 - FALLEN_SCALE) * kept);
+    hpBar->style.track.fill = Faded(bar.track.fill, kept);
+    hpBar->style.track.border = Faded(bar.track.border, kept);
+    hpBar->style.fill.fill = Faded(bar.fill.fill, kept);
+  }
 }
 
 // A blind player with the skill for it still knows what stands next to them.

@@ -143,6 +143,24 @@ TEST_F(MonsterDefeat, IsCountedOnceHoweverOftenTheBodyIsHit) {
   EXPECT_TRUE(system.eliteFound[Elite::Fire]);
 }
 
+// The fall changes nothing but the look: the body goes when it always went.
+TEST_F(MonsterDefeat, FadesAwayInTheTimeBeforeItIsDestroyed) {
+  Face({.monsters = {Dummy(Right(1)), Dummy({1, 1})}});
+  Enemy& fallen = Foe();
+  const float size = fallen.spriteRenderer.size;
+  fallen.LoseHp(DUMMY_HP);
+  std::vector<float> alphas;
+  while (!fallen.IsDestroyed()) {
+    alphas.push_back(fallen.spriteRenderer.color.a);
+    Step();
+  }
+  EXPECT_EQ(alphas.size(), 10);
+  EXPECT_TRUE(std::ranges::is_sorted(alphas, std::greater{}));
+  EXPECT_NEAR(alphas.at(1), 8.0F / 9, 1e-3);
+  EXPECT_EQ(alphas.back(), 0);
+  EXPECT_LT(fallen.spriteRenderer.size, size);
+}
+
 TEST_F(MonsterDefeat, RewardsFollowTheSkillsTheDistanceAndTheKiller) {
   struct Case {
     int distance;
