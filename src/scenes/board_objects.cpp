@@ -22,7 +22,8 @@ constexpr float MINIMAP_CAMERA_SIZE = 48;  // ten units a cell
 constexpr int STEPS_PER_POSE = STEPS_PER_SECOND / 2;
 constexpr int FLOOR_VARIANTS = 4;
 
-enum Order { TILE, CHARACTER, ABOVE_CHARACTERS, EFFECT };
+// Markers lie on the floor, beneath every character, so that none is ever drawn over a body.
+enum Order { TILE, MARKER, CHARACTER, ABOVE_CHARACTERS, EFFECT };
 
 template <class Object = SceneObject>
 Object& CreateSprite(Vec2 position, const Sprite& sprite) {
@@ -51,7 +52,19 @@ AnimationState IdleState(std::string name, std::string trigger, std::string_view
           .stepsPerFrame = STEPS_PER_POSE};
 }
 
-// Monsters are drawn facing left. A marker at the cell's edge tells all eight facings apart.
+// A monster's picture covers its cell but for a strip along the foot, where the marker of its
+// facing lies: at the left corner, the middle or the right corner, turned the way it faces.
+Badge FacingMarker(const Facing& facing) {
+  const Vec2 cellCenter{0, -MovingObject::characterAdjustY};
+  const Vec2 reach{static_cast<float>(facing.step.x) * 0.34F, -MARKER_DROP};
+  return {.picture = "board/facing",
+          .size = MARKER_SIZE,
+          .offset = cellCenter + reach,
+          .rotation = facing.angle,
+          .order = MARKER};
+}
+
+// Monsters are drawn facing left.
 Enemy& CreateMonster(Monster kind, Vec2 at) {
   const std::string picture = Setting::enemySettings[kind].Picture();
   std::vector<AnimationState> states;
@@ -59,14 +72,7 @@ Enemy& CreateMonster(Monster kind, Vec2 at) {
     AnimationState& state = states.emplace_back(
         IdleState(Cat("Enemy", facing.name), Cat("enemy", facing.name), picture));
     state.mirrored = facing.step.x > 0;
-    const Vec2 cellCenter{0, -MovingObject::characterAdjustY};
-    // Wider than deep, which keeps the marker off the face of whoever stands below.
-    const Vec2 step = facing.step.Point();
-    const Vec2 reach{step.x * (facing.step.IsDiagonal() ? 0.38F : 0.46F), step.y * 0.3F};
-    state.badge = {.picture = "board/facing",
-                   .size = 0.38F,
-                   .offset = cellCenter + reach,
-                   .rotation = facing.angle};
+    state.badge = FacingMarker(facing);
   }
   auto& enemy = CreateSprite<Enemy>(at, {.size = CHARACTER_SIZE, .order = CHARACTER});
   enemy.animator.SetStates(std::move(states));
@@ -121,18 +127,6 @@ void CreateCameras(Player& player) {
   minimap.clearsBackground = false;
 }
 
-Widget& AddEnemyCanvas(Widget& parent) {
-  Widget& overlay = parent.Add();
-  overlay
-      .Add<Slider>({.width = theme::MONSTER_HP_BAR.x, .height = theme::MONSTER_HP_BAR.y},
-                   theme::Bar(theme::HEALTH))
-      .name = "EnemyHpBar";
-  overlay
-      .Add<Text>({.width = 120, .height = 40}, theme::Outlined(theme::Label(theme::HEADING_SIZE)))
-      .name = "InstantText";
-  return overlay;
-}
-
 }  // namespace
 
 // "RightUp" is drawn in player/right_up.
@@ -170,11 +164,6 @@ Player& BuildBoardObjects() {
   Player& player = CreatePlayer();
   CreateCameras(player);
   return player;
-}
-
-void BuildEnemyOverlays(Widget& parent) {
-  parent.Add().name = "EnemyOverlays";
-  App().canvas.AddTemplate("EnemyCanvas", AddEnemyCanvas);
 }
 
 std::vector<std::string> BoardAssets() {

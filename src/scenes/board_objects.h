@@ -5,14 +5,21 @@
 
 #include "engine/board_manager.h"
 #include "engine/facing.h"
+#include "engine/moving_object.h"
 
 namespace kelvantor {
 
 class Player;
-class Widget;
 
 inline constexpr float BOARD_CAMERA_SIZE = 8.6F;  // a little under ten cells across
 inline constexpr float CHARACTER_SIZE = 1.3F;     // the side of a character's picture, in cells
+
+// A monster's facing marker lies on the floor at the foot of its cell, below its picture.
+inline constexpr float MARKER_SIZE = 0.32F;
+inline constexpr float MARKER_DROP = 0.37F;  // from the middle of the cell
+// How far below its standing point a character is drawn, marker and all.
+inline constexpr float CHARACTER_FOOT =
+    MovingObject::characterAdjustY + MARKER_DROP + MARKER_SIZE / 2;
 
 std::string PlayerPicture(const Facing& facing);
 
@@ -21,9 +28,6 @@ BoardTemplates MakeBoardTemplates();
 
 // The player with its facing arrow, the two cameras and the shared effect animation.
 Player& BuildBoardObjects();
-
-// The layer that the monsters' HP bars and pop-ups lie on, and their template.
-void BuildEnemyOverlays(Widget& parent);
 
 // Every picture that the board can show, as the names of assets.
 std::vector<std::string> BoardAssets();

@@ -49,7 +49,7 @@ inline constexpr Color OUT_OF_SIGHT = Color::Hex(0x666677);
 inline constexpr Color LINE_IN_RANGE = Color::Hex(0xff5a50);
 inline constexpr Color LINE_OUT_OF_RANGE = Color::Hex(0x70a0ff);
 // The minimap hides the board beneath it, and shows plainly what stands there.
-inline constexpr Color MINIMAP_FLOOR = Color::Hex(0x2a2238, 0.92F);
+inline constexpr Color MINIMAP_FLOOR = Color::Hex(0x2a2238, 0.96F);
 inline constexpr Color MINIMAP_PLAYER = Color::Hex(0xfff0b0);
 inline constexpr Color MINIMAP_MONSTER = Color::Hex(0xff3b4e);
 inline constexpr Vec2 MONSTER_HP_BAR{44, 7};

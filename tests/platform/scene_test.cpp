@@ -154,19 +154,20 @@ TEST_F(Scenes, ACameraDrawsWhatItSeesByOrderThenFromTheTopDown) {
   EXPECT_EQ(camera.WorldToScreen({11, 11}), (Vec2{366, 384}));
   EXPECT_LT((camera.ScreenToWorld({366, 384}) - Vec2{11, 11}).Length(), 1e-4);
 
-  const auto place = [this](const char* picture, Vec2 position, int order) {
+  const auto place = [this](const char* picture, Vec2 position, int order) -> SceneObject& {
     SceneObject& object = app.scene.Create();
     object.position = position;
     object.spriteRenderer = {.picture = picture, .order = order};
+    return object;
   };
-  place("front", {10, 12}, 1);
-  place("low", {10, 9}, 0);
+  place("front", {10, 12}, 2).spriteRenderer.badge = Badge{.picture = "on top"};
+  place("low", {10, 9}, 0).spriteRenderer.badge = Badge{.picture = "under front", .order = 1};
   place("high", {10, 11}, 0);
   place("far", {20, 10}, 0);
   for (const DrawCommand& command : app.Draw()) {
     if (const auto* drawn = std::get_if<DrawPicture>(&command.shape)) log.push_back(drawn->picture);
   }
-  EXPECT_THAT(log, ElementsAre("high", "low", "front"));
+  EXPECT_THAT(log, ElementsAre("high", "low", "under front", "front", "on top"));
 }
 
 TEST_F(Scenes, ADoomedObjectIsFoundUntilItsTimeIsUp) {

@@ -46,6 +46,14 @@ Rect BodyOnScreen(const Enemy& enemy, const Silhouette& silhouette) {
           part.height * side};
 }
 
+Rect MarkerOnScreen(const Enemy& enemy) {
+  const auto& camera = App().scene.Find<Camera>("Main Camera");
+  const std::optional<Badge>& marker = enemy.spriteRenderer.badge;
+  if (!marker) return {};
+  const float side = marker->size * camera.ScreenUnitsPerWorldUnit();
+  return Rect::Around(camera.WorldToScreen(enemy.position + marker->offset), {side, side});
+}
+
 bool Meets(const Rect& thing, const Rect& cover) { return !cover.Empty() && thing.Overlaps(cover); }
 
 // Between the header and the controls, where the board can be seen at all.
@@ -66,9 +74,11 @@ std::vector<Sighting> SightMonsters(const Silhouette& silhouette) {
     Sighting sighting{.enemy = enemy,
                       .distance = StepsBetween(enemy->toXY, Game().player->toXY),
                       .body = BodyOnScreen(*enemy, silhouette),
-                      .hpBar = enemy->hpBar->Bounds()};
+                      .hpBar = enemy->hpBar->Bounds(),
+                      .marker = MarkerOnScreen(*enemy)};
     if (!sighting.body.Overlaps(OpenBoard(cover))) continue;
-    for (const Rect& part : {sighting.body, sighting.hpBar}) {
+    for (const Rect& part : {sighting.body, sighting.hpBar, sighting.marker}) {
+      if (part.Empty()) continue;
       sighting.underHeader |= Meets(part, cover.header);
       sighting.underControls |= Meets(part, cover.controls);
       sighting.underLog |= Meets(part, cover.log);

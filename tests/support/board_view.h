@@ -16,6 +16,7 @@ struct Sighting {
   int distance = 0;  // in steps from the player
   Rect body;         // its silhouette on the screen
   Rect hpBar;
+  Rect marker;               // of its facing, if it has one
   bool underHeader = false;  // the status line hides a part of it
   bool underControls = false;
   bool underLog = false;  // the message window shows it through its colour

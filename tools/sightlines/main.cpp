@@ -29,8 +29,9 @@ constexpr std::string_view HELP =
     "first set by FIRST_SEED (0 unless given). For each, at 540x960 and at 540x1200, it counts\n"
     "the monsters in sight of which something is drawn, by their steps from the player, and\n"
     "those drawn in part under the status line, the message window or the minimap, cut by a\n"
-    "side of the window, or under the controls. A monster is its picture's opaque part and its\n"
-    "HP bar. Given a DIR, it also writes each start's screens there as PNG files.";
+    "side of the window, or under the controls. A monster is its picture's opaque part, its HP\n"
+    "bar and its facing marker. Given a DIR, it also writes each start's screens there as PNG\n"
+    "files.";
 
 constexpr int STORY_DUNGEONS = 7;
 constexpr int PICTURE_SIDE = 128;

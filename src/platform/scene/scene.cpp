@@ -158,11 +158,28 @@ void Scene::DrawView(DrawList& list, const Camera& camera, const Rect& screen) c
       visible.push_back(object.get());
     }
   }
-  std::ranges::stable_sort(visible, {}, [](const SceneObject* object) {
-    return std::pair(object->spriteRenderer.order, -object->position.y);
+  struct Layer {
+    const SceneObject* object;
+    int order;
+    bool isBadge;
+  };
+  std::vector<Layer> layers;
+  for (const SceneObject* object : visible) {
+    const Sprite& sprite = object->spriteRenderer;
+    layers.push_back({object, sprite.order, false});
+    if (sprite.badge && sprite.badge->order) layers.push_back({object, *sprite.badge->order, true});
+  }
+  std::ranges::stable_sort(layers, {}, [](const Layer& layer) {
+    return std::pair(layer.order, -layer.object->position.y);
   });
-  for (const SceneObject* object : visible) DrawSprite(list, *object, camera, clip);
-  for (const SceneObject* object : visible) DrawBadge(list, *object, camera, clip);
+  for (const Layer& layer : layers) {
+    (layer.isBadge ? DrawBadge : DrawSprite)(list, *layer.object, camera, clip);
+  }
+  for (const SceneObject* object : visible) {
+    if (!object->spriteRenderer.badge || !object->spriteRenderer.badge->order) {
+      DrawBadge(list, *object, camera, clip);
+    }
+  }
 }
 
 }  // namespace kelvantor

@@ -8,12 +8,14 @@
 
 namespace kelvantor {
 
-// A small second picture that goes with a sprite and is drawn over all sprites.
+// A small second picture that goes with a sprite. It is drawn over all sprites, or with those of
+// its own order as though it stood where its sprite does.
 struct Badge {
   std::string picture;
   float size = 1;
   Vec2 offset;
   float rotation = 0;
+  std::optional<int> order;
 };
 
 // A square picture centred on its object. With no picture, nothing is drawn.

@@ -25,7 +25,7 @@ BoardFrame FrameBoard() {
   frame.top = std::max(STATUS_HEIGHT, std::floor(top));
 
   const float lowest = frame.controlsTop - LEAST_MESSAGE_HEIGHT;
-  float feet = standing + picture;
+  float feet = standing + std::max(picture, CHARACTER_FOOT * cell);
   while (feet + cell <= lowest) feet += cell;
   frame.logTop = std::min(lowest, std::ceil(feet));
   return frame;

@@ -14,7 +14,7 @@ class Player;
 namespace dungeon_ui {
 
 inline constexpr float STATUS_HEIGHT = 84;  // at the least
-inline constexpr float CONTROLS_HEIGHT = 214;
+inline constexpr float CONTROLS_HEIGHT = 210;
 inline constexpr Place BOARD_AREA{.top = STATUS_HEIGHT, .bottom = CONTROLS_HEIGHT};
 
 // The log is cut into lines of twenty characters, of which five at least show. The rest of the
