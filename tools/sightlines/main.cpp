@@ -57,10 +57,12 @@ class Silhouettes {
                      {square, DrawPicture{.picture = picture, .rect = square}}});
       drawn.at(i) = renderer.Pixels();
     }
+    // The pixels come row by row, each row as wide as the renderer.
+    constexpr auto ROW = static_cast<std::size_t>(Canvas::WIDTH);
     int left = PICTURE_SIDE, top = PICTURE_SIDE, right = 0, bottom = 0;
     for (int y = 0; y < PICTURE_SIDE; ++y) {
       for (int x = 0; x < PICTURE_SIDE; ++x) {
-        const auto i = static_cast<std::size_t>(y * static_cast<int>(Canvas::WIDTH) + x);
+        const std::size_t i = (static_cast<std::size_t>(y) * ROW) + static_cast<std::size_t>(x);
         if (drawn[0][i] == 0xff00ff && drawn[1][i] == 0x00ff00) continue;
         left = std::min(left, x);
         top = std::min(top, y);
