@@ -52,7 +52,9 @@ void GameManager::SaveGameData(bool hashSave) {
 
 void GameManager::SaveOnLeaving() {
   if (!dataCheck) return;
-  if (displayTitle) {
+  // A run that an error broke off mid-step is kept no more than after the player's own errors:
+  // signing it would let it be continued half changed.
+  if (displayTitle || App().StepBroken()) {
     saveUtil.SaveSystemData();
   } else if (reloadPending) {
     // The board still shows the floor that is being left, and a first floor that is yet to be built

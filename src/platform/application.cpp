@@ -55,6 +55,7 @@ void Application::Run(const std::function<void()>& steps) {
 }
 
 void Application::Step() {
+  stepBroken = true;  // until the step is through
   scene.BeginStep();  // before the clicks, whose objects and routines must wait for the next step
   canvas.HandleInput();
   scene.Step(DeltaTime());
@@ -62,6 +63,7 @@ void Application::Step() {
   canvas.EndStep();
   if (backgroundLoad) AdvanceBackgroundLoad();
   if (pendingScene) EnterPendingScene();
+  stepBroken = false;
 }
 
 DrawList Application::Draw() {

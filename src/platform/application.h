@@ -60,6 +60,9 @@ class Application {
   // what it can, and then throws that error on, with any that closing met added to its message.
   void Run(const std::function<void()>& steps);
   void Step();
+  // True from an error that breaks off a step until a step runs whole: the game is then as that
+  // step left it, half done, and what it would save of it may not fit together.
+  bool StepBroken() const { return stepBroken; }
   DrawList Draw();
   void Pause(bool paused);
   void Close();
@@ -84,6 +87,7 @@ class Application {
   std::optional<std::string> pendingScene;
   std::optional<BackgroundLoad> backgroundLoad;
   bool quitting = false;
+  bool stepBroken = false;
 };
 
 Application& App();

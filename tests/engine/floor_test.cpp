@@ -106,6 +106,21 @@ TEST_F(Floor, ASaveThatFailsIsShownAndTriedAgain) {
   CloseAndContinue();
 }
 
+TEST_F(Floor, AnErrorThatBreaksOffAStepKeepsTheProgressButLeavesTheRunUnsigned) {
+  struct Breaking : SceneObject {
+    void onFrame() override { throw std::runtime_error("broken"); }
+  };
+  StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
+  CloseAndContinue();  // which takes the signature until the run is next closed properly
+  Game().systemData.bloodStone = 7;
+  app->scene.Create<Breaking>();
+  EXPECT_THROW(app->Run([this] { Step(2); }), std::runtime_error);
+  Launch();
+  EXPECT_EQ(Game().systemData.bloodStone, 7);
+  Tap("Continue");
+  EXPECT_TRUE(Shows("正常に終了されなかったため冒険を再開できませんでした"));
+}
+
 TEST_F(Floor, MonstersAttackInListOrderAndStopWhenThePlayerFalls) {
   StartFloor({.monsters = {{Monster::Python, {6, 7}}, {Monster::Slime, {7, 8}}},
               .edit = [](PlayerData& hero) { hero.hp = 100; }});
