@@ -122,6 +122,11 @@ TEST_F(Store, AFailedOpenTakesAwayWhatItMadeAndNothingElse) {
   std::ofstream(deep) << "x";
   EXPECT_THROW(open(), std::runtime_error);
   EXPECT_TRUE(fs::exists(deep));
+
+  // The folders are made one by one, and the second cannot be.
+  const fs::path unnameable = fs::path(folder) / "c" / std::string(300, 'd') / "save.db";
+  EXPECT_THROW(SqliteFile{unnameable}, std::runtime_error);
+  EXPECT_FALSE(fs::exists(fs::path(folder) / "c"));
 }
 
 TEST_F(Store, AStartThatFindsNoDisplayMakesNoSave) {

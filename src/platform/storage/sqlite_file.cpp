@@ -47,13 +47,16 @@ std::vector<fs::path> MissingFiles(const fs::path& path) {
 }
 
 // Folders go only while empty, from the innermost out, so nothing that another put there is lost.
+// Making the folders may have stopped partway, so those never made are passed over.
 void RemoveWhatOpeningMade(const fs::path& path, const fs::path& firstFolderMade,
                            const std::vector<fs::path>& filesMade) {
   std::error_code ignored;
   for (const fs::path& file : filesMade) fs::remove(file, ignored);
   if (firstFolderMade.empty()) return;
-  fs::path folder = path.parent_path();
-  while (fs::remove(folder, ignored) && folder != firstFolderMade) folder = folder.parent_path();
+  for (fs::path folder = path.parent_path();; folder = folder.parent_path()) {
+    fs::remove(folder, ignored);
+    if (Exists(folder) || folder == firstFolderMade || folder == folder.parent_path()) return;
+  }
 }
 
 // Another copy of the game holds the save, and may have made it a moment ago.
