@@ -33,7 +33,8 @@ TEST(RichText, BreaksLinesByTheJapaneseRules) {
       {"あいうえ\nお", "あいうえ|お"},   {"あい<color=red>うえ</color>", "あいうえ"},
       {"あいうえ”", "あいう|え”"},       {"あいう“え”", "あいう|“え”"},
       {"あいうえㇰ", "あいう|えㇰ"},     {"あいうえｯ", "あいう|えｯ"},
-      {"あいう｢え", "あいう|｢え"}};
+      {"あいう｢え", "あいう|｢え"},       {"あいうえ〙", "あいう|え〙"},
+      {"あいう〘え", "あいう|〘え"}};
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, 40), lines);
   EXPECT_EQ(Lines("あい", 0), "あ|い");
 }

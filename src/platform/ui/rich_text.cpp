@@ -11,10 +11,10 @@ namespace kelvantor {
 namespace {
 
 constexpr std::u32string_view NEVER_STARTS_LINE =
-    U"、。，．・：；？！ー〜～…‥々ゝゞヽヾ）］｝〕〉》」』】＞％”’〟"
+    U"、。，．・：；？！ー〜～…‥々ゝゞヽヾ゛゜）］｝〕〉》」』】〗〙〛｠＞％”’〟"
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
     U"｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ,.:;?!)]}%";
-constexpr std::u32string_view NEVER_ENDS_LINE = U"（［｛〔〈《「『【＜“‘〝｢([{";
+constexpr std::u32string_view NEVER_ENDS_LINE = U"（［｛〔〈《「『【〖〘〚｟＜“‘〝｢([{";
 constexpr std::size_t LONGEST_TAG = 32;
 constexpr int LARGEST_SIZE = 200;
 
