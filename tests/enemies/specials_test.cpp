@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "enemies/monster_test.h"
@@ -171,6 +172,38 @@ TEST_F(Specials, MandrakeBurstsBelowHalfItsHp) {
   EXPECT_EQ(Record(2).hp, 1000);
   EXPECT_TRUE(Earned(Medal::Bomb));
   EXPECT_TRUE(Sound().seOn);
+}
+
+// The copies that one burst splits off do not see one another, so three smogs whose only free
+// neighbour is the burst's corner all split into it, and stay there until the next turn starts.
+// A save made on the player's turn holds all three on that cell, and the run goes on from it.
+TEST_F(Specials, CopiesThatOneBurstPilesOnACellAreSavedAndTakenUpAgain) {
+  FloorSetup corner{.monsters = {Using(Special::Shout, Monster::Mandragora, {1, 1})}};
+  for (const Cell cell : {Cell{2, 1}, Cell{1, 2}, Cell{2, 2}}) {
+    MonsterSetup smog = Dummy(cell);
+    smog.kind = Monster::Smog;
+    corner.monsters.push_back(smog);
+  }
+  for (const Cell cell : {Cell{3, 1}, Cell{3, 2}, Cell{3, 3}, Cell{1, 3}, Cell{2, 3}}) {
+    corner.monsters.push_back(Dummy(cell));
+  }
+  Face(corner);
+  Record().hp = 1;
+  PassTurn();
+  Step();  // the copies join the list
+  const auto inTheCorner = [] {
+    return std::ranges::count_if(Game().enemies, [](const Enemy* monster) {
+      return monster->IsAlive() && monster->toXY == Cell{1, 1};
+    });
+  };
+  ASSERT_EQ(inTheCorner(), 3);
+
+  CloseAndContinue();
+  EXPECT_EQ(Game().enemies.size(), 11);
+  for (const Enemy* monster : Game().enemies) {
+    EXPECT_EQ(GameUtil::CountCharacter(monster->toXY), 1)
+        << monster->toXY.x << ',' << monster->toXY.y;
+  }
 }
 
 TEST_F(Specials, AigisWidensTheBurstAndSparesThePlayer) {

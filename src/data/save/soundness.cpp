@@ -140,9 +140,11 @@ int OpenCells(const Grid<int>& map) {
 // Play puts a monster only on a free open cell, and only one that passes walls walks on into
 // them. For a moment a Throw leaves a monster in a wall or on another's cell, and a dash leaves
 // the player on a monster's cell; such a character stands clear when the floor is taken up again.
+// The copies that one blow splits off do not see one another, so all eight around a free cell
+// may split into it and stay there until the next turn starts; a dash or a Throw adds one more.
 bool HasRoomForAll(const Grid<int>& map, const std::vector<EnemyData>& enemies,
                    const PlayerData& player) {
-  constexpr int MOST_ON_A_CELL = 2;
+  constexpr int MOST_ON_A_CELL = 9;
   Grid<int> standing(map.Width(), map.Height());
   const auto stands = [&](const CharacterData& character) {
     return map.Contains(character.x, character.y) &&

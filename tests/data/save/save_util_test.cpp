@@ -156,6 +156,13 @@ TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
         }
       },
   };
+  // The eight copies that one blow split onto a free cell, and a dash that stopped on them.
+  states.emplace_back([](Game& g) {
+    g.floorData.mapData = Grid<int>(12, 12, FloorData::FIRST_ROOM);
+    g.enemiesData.enemyDataList.assign(8, EnemyData(Monster::Smog));
+    for (EnemyData& copy : g.enemiesData.enemyDataList) copy.x = copy.y = 5;
+    g.player.x = g.player.y = 5;
+  });
   // The frame after a Throw into the wall or onto another monster, and a dash that stops on one.
   for (const int lamiaX : {3, 1, 2}) {
     states.emplace_back([lamiaX](Game& g) {
@@ -169,7 +176,8 @@ TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
   for (int i = 0; const Damage& state : states) {
     SaveDamaged(state);
     EXPECT_TRUE(Continue()) << "state " << i;
-    EXPECT_TRUE(loaded.player == played.player) << "state " << i++;
+    EXPECT_TRUE(loaded.player == played.player) << "state " << i;
+    ++i;
   }
 }
 
@@ -255,7 +263,8 @@ TEST_F(Saving, UnreadableProgressFailsTheCheckEvenWhenSigned) {
   };
   for (int i = 0; const Damage& damage : damages) {
     SaveDamaged(damage);
-    EXPECT_FALSE(next.LoadSystemData()) << "damage " << i++;
+    EXPECT_FALSE(next.LoadSystemData()) << "damage " << i;
+    ++i;
   }
   for (const char* text : {"{", "{}", "null", R"({"medalFound":[true]})"}) {
     store.Set("SystemData", text);
@@ -279,7 +288,11 @@ TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
       [](Game& g) { g.Enemy().eliteNum = 20; },
       [](Game& g) { g.Enemy().maxHp = 0; },
       [](Game& g) { g.Enemy().y = -1; },
-      [](Game& g) { g.enemiesData.enemyDataList.emplace_back(Monster::Wolf); },
+      [](Game& g) {  // ten on the lamia's cell
+        for (int i = 0; i < 8; ++i) {
+          g.enemiesData.enemyDataList.emplace_back(Monster::Ghost).canThroughWall = true;
+        }
+      },
       [](Game& g) {
         for (const int x : {1, 2}) g.enemiesData.enemyDataList.emplace_back(Monster::Wolf).x = x;
       },
@@ -308,7 +321,8 @@ TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
   for (int i = 0; const Damage& damage : damages) {
     SaveDamaged(damage);
     ASSERT_TRUE(next.LoadSystemData());
-    EXPECT_FALSE(next.LoadGameData(loaded.player)) << "damage " << i++;
+    EXPECT_FALSE(next.LoadGameData(loaded.player)) << "damage " << i;
+    ++i;
   }
 }
 
