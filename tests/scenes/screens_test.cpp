@@ -1,5 +1,6 @@
 // What a player would see as broken on any screen, at either end of the window's shapes.
 
+#include <cmath>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/sdl/asset_folder.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/strings.h"
+#include "platform/ui/scroll_view.h"
+#include "scenes/dungeon_ui/parts.h"
 #include "scenes/effect_clips.h"
 #include "support/board_view.h"
 #include "support/game_test.h"
@@ -71,6 +74,24 @@ TEST_F(Screens, ShowWholeEveryMonsterWithinFourStepsOfThePlayer) {
     for (const Sighting& sighting : seen) {
       EXPECT_TRUE(sighting.IsClear()) << sighting.enemy->toXY.x << ", " << sighting.enemy->toXY.y;
     }
+  }
+}
+
+// The message window is as tall as the board's rows leave it, but the log scrolled to its end
+// starts with a whole line at every shape between the two ends.
+TEST_F(Screens, TheLogScrolledToItsEndShowsOnlyWholeLines) {
+  StartFloor({.monsters = {Dummy({1, 1})}});
+  for (int line = 0; line < 12; ++line) Game().Message(Cat("行", line));
+  constexpr float LINE = dungeon_ui::MESSAGE.format.size * dungeon_ui::MESSAGE.format.lineHeight;
+  for (const float height : {Canvas::MIN_HEIGHT, 1100.0F, 1150.0F, Canvas::MAX_HEIGHT}) {
+    SCOPED_TRACE(height);
+    Reshape(*this, height);
+    App().canvas.LayOut();
+    const auto& view = App().canvas.Find<ScrollView>("MessageView");
+    ASSERT_TRUE(view.CanScroll());
+    const float linesAbove = view.Offset() / LINE;
+    EXPECT_NEAR(linesAbove, std::round(linesAbove), 0.01F);
+    EXPECT_GE(view.Bounds().height, 5 * LINE - 0.01F);
   }
 }
 

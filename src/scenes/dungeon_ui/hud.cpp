@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/game_manager.h"
 #include "platform/application.h"
 #include "player/player.h"
@@ -21,6 +24,15 @@ void AddGauge(Widget& column, Color color, Slider*& bar, Text*& reading) {
   Widget& gauge = column.Add({.height = STATUS_ROW_HEIGHT});
   reading = &gauge.Add<Text>({.bottom = 10}, Label(BODY_SIZE, Align::Start));
   bar = &gauge.Add<Slider>({.bottom = 0, .height = 9}, Bar(color));
+}
+
+// The log's view holds whole lines only, so that, scrolled to its end, it never shows a line cut
+// in two at its top. What a window of the board's shape has over is shared above and below.
+float MessagePadding(float windowHeight) {
+  constexpr float LINE = MESSAGE.format.size * MESSAGE.format.lineHeight;
+  const float room = windowHeight - 2 * MESSAGE_PADDING;
+  const float spare = room - std::floor(room / LINE + 0.01F) * LINE;
+  return MESSAGE_PADDING + std::max(0.0F, spare) / 2;
 }
 
 }  // namespace
@@ -68,11 +80,14 @@ void BuildMessageWindow(Widget& parent) {
   Widget& layer = parent.Add();
   KeepUpToDate(layer, [&layer] {
     Widget& window = layer.Find("MessageImage");
-    const float top = FrameBoard().logTop;
+    const BoardFrame frame = FrameBoard();
+    auto& view = layer.Find<ScrollView>("MessageView");
     // A window of a new shape shows the newest lines too.
-    if (window.place.top != top) layer.Find<ScrollView>("MessageView").ScrollToBottom();
-    window.place = {.left = 0, .top = top, .bottom = CONTROLS_HEIGHT, .width = MESSAGE_WIDTH};
+    if (window.place.top != frame.logTop) view.ScrollToBottom();
+    window.place = {
+        .left = 0, .top = frame.logTop, .bottom = CONTROLS_HEIGHT, .width = MESSAGE_WIDTH};
     layer.Find("MessageGround").place = window.place;
+    view.place.top = view.place.bottom = MessagePadding(frame.controlsTop - frame.logTop);
   });
   // The engine gives the window a see-through colour. It lies on a ground of its own, so the board
   // never shows through the lines, and a veil over it tones it down to the theme.
