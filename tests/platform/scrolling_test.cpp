@@ -57,6 +57,17 @@ TEST_F(Scrolling, TheWheelStopsAtTheEndsAndWhatIsOutsideIsNeitherDrawnNorTouched
   EXPECT_THAT(log, ElementsAre("119", "0"));
 }
 
+// 120 rows of 50 in a view of 300 end 5700 down; in steps of 70 the end is 5740, a whole number
+// of steps, and the last row still shows.
+TEST_F(Scrolling, AStepPutsTheFarEndOnAWholeNumberOfSteps) {
+  for (const auto& [step, end] : {std::pair(0.0F, 5700.0F), {50.0F, 5700.0F}, {70.0F, 5740.0F}}) {
+    view.step = step;
+    view.ScrollToBottom();
+    app.canvas.LayOut();
+    EXPECT_EQ(view.Offset(), end) << step;
+  }
+}
+
 class Dropdowns : public PlatformTest {
  protected:
   Dropdowns() {

@@ -53,6 +53,7 @@ void ScrollView::LayOutChildren() {
   Rect area = content.place.Within(Bounds());
   area.height = content.ContentHeight(area.width);
   range = area.height > Bounds().height + 0.5F ? area.height - Bounds().height : 0;
+  if (step > 0) range = std::ceil(range / step - 0.01F) * step;
   if (offset < 0 || offset > range) ScrollTo(std::clamp(offset, 0.0F, range));
   area.y = Bounds().y - offset;
   content.LayOut(area);

@@ -30,6 +30,9 @@ class ScrollView : public Widget {
 
   Column& content;  // `left` and `right` of its place are margins
   BoxStyle thumb;
+  // With a step, the far end lies a whole number of steps from the top, so that lines of text
+  // scrolled to their end begin with a whole line, and what is over is left empty at the foot.
+  float step = 0;
 
  protected:
   void LayOutChildren() override;

@@ -60,6 +60,8 @@ void BuildPages(Widget& parent, Player& player) {
   menu.statusDetailText = status.text;
   const ScrollingText log = AddScrollingText(frame, page);
   menu.logView = log.view;
+  // Opened at the newest lines, the log begins with a whole one.
+  log.view->step = Body().format.size * Body().format.lineHeight;
   menu.logText = log.text;
   menu.configView = &BuildConfigPage(frame, player.config);
 }
