@@ -95,6 +95,22 @@ TEST_F(Screens, TheLogScrolledToItsEndShowsOnlyWholeLines) {
   }
 }
 
+// The status line grows with the window, and the menu's minimap, which is drawn beneath every
+// widget, must start below it.
+TEST_F(Screens, TheMenusMinimapStartsBelowTheStatusLine) {
+  StartFloor({.monsters = {Dummy({1, 1})}});
+  for (const float height : {Canvas::MIN_HEIGHT, 1100.0F, Canvas::MAX_HEIGHT}) {
+    SCOPED_TRACE(height);
+    Reshape(*this, height);
+    Tap("Menu");
+    Settle();
+    const Rect& line = App().canvas.Find("StatusLine").Bounds();
+    EXPECT_GE(Me().menu.minimapFrame->Bounds().y, line.Bottom());
+    Tap("MenuClose");
+    Settle();
+  }
+}
+
 TEST_F(Screens, EveryEffectHasItsFramesAndEndsWithinASecondUnlessItFlies) {
   StartFloor({.monsters = {{.kind = Monster::Slime, .cell = {1, 1}}}});
   const Player& player = *Game().player;
