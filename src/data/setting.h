@@ -49,6 +49,9 @@ class Setting {
   static constexpr int LAST_FAST_BREAK_TURN = 9;
   static constexpr int MINIMAP_DEFAULT = 0;
   static constexpr int MINIMAP_MENU = 1;
+  // Every floor is built this many cells a side, so a resumed floor of any other size was never
+  // played, and the save reader refuses it before it can bury the board in monsters.
+  static constexpr int MAP_SIZE = 15;
 
   // In the hub.
   static constexpr int BLOOD_STONE_TIME = 15;  // minutes

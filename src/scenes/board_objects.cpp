@@ -17,7 +17,6 @@
 namespace kelvantor {
 namespace {
 
-constexpr int MAP_SIZE = 15;
 constexpr float MINIMAP_CAMERA_SIZE = 48;  // ten units a cell
 constexpr int STEPS_PER_POSE = STEPS_PER_SECOND / 2;
 constexpr int FLOOR_VARIANTS = 4;
@@ -140,8 +139,8 @@ std::string PlayerPicture(const Facing& facing) {
 }
 
 BoardTemplates MakeBoardTemplates() {
-  return {.mapWidth = MAP_SIZE,
-          .mapHeight = MAP_SIZE,
+  return {.mapWidth = Setting::MAP_SIZE,
+          .mapHeight = Setting::MAP_SIZE,
           .minimapCameraSize = MINIMAP_CAMERA_SIZE,
           .minimapArea = MinimapArea,
           .floorTiles = CreateFloorTile,

@@ -1,12 +1,13 @@
 #include "support/full_save.h"
 
 #include "data/save/save_util.h"
+#include "data/setting.h"
 #include "support/late_save.h"
 
 namespace kelvantor {
 namespace {
 
-constexpr int MAP_SIDE = 13;
+constexpr int MAP_SIDE = Setting::MAP_SIZE;
 
 void StartFloor(SavedRecords& records) {
   const DungeonData& dungeon = records.dungeonData;

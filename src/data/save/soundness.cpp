@@ -34,8 +34,8 @@ constexpr Bounds PERCENT = {0, 100};
 constexpr Bounds STATISTIC = {0, 99};
 constexpr Bounds RITUAL = {0, 9};  // ten would take all of the player's HP
 constexpr Bounds FLOOR = {1, 10};
-constexpr Bounds MAP_SIDE = {3, 100};
-constexpr Bounds COORDINATE = {-MAP_SIDE.high, MAP_SIDE.high};
+constexpr Bounds COORDINATE = {-100, 100};  // loose: those on a floor must also be on its map
+constexpr Bounds CELL_CODE = {-100, FloorData::WALL};  // a room's cells hold minus its number
 constexpr Bounds FACING = {-1, 1};
 constexpr Bounds MONSTER = Below(ENUM_SIZE<Monster>);
 constexpr Bounds ELITE = {NO_ELITE, ENUM_SIZE<Elite> - 1};
@@ -246,8 +246,8 @@ bool IsSound(const FloorData& floor) {
   const Grid<int>& map = floor.mapData;
   if (!FLOOR(floor.floor) || !TALLY.Hold({floor.turn, floor.defeated})) return false;
   if (HasShape(map, 0, 0)) return floor.newFloor;
-  return map.IsWellFormed() && MAP_SIDE.Hold({map.Width(), map.Height()}) &&
-         Bounds{-MAP_SIDE.high, FloorData::WALL}.Hold(map) && RoomCells(map) > 0;
+  return HasShape(map, Setting::MAP_SIZE, Setting::MAP_SIZE) && CELL_CODE.Hold(map) &&
+         RoomCells(map) > 0;
 }
 
 bool IsOneRun(const SavedRecords& records, const PlayerData& player) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -19,6 +20,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr std::array RUN_KEYS = {"PlayerData", "EnemiesData", "DungeonData", "FloorData"};
+constexpr int SIDE = Setting::MAP_SIZE;
 
 std::string Line(int characters) {
   std::string line;
@@ -38,7 +40,7 @@ class Saving : public testing::Test {
   static Game MidRun() {
     Game game;
     game.dungeonData = DungeonData(0, game.systemData);
-    game.floorData.mapData = Grid<int>(4, 3, FloorData::WALL);
+    game.floorData.mapData = Grid<int>(SIDE, SIDE, FloorData::WALL);
     game.floorData.mapData.at(1, 1) = game.floorData.mapData.at(2, 1) = FloorData::FIRST_ROOM;
     game.floorData.newFloor = false;
     game.systemData.curScore = ScoreData(game.dungeonData);
@@ -108,6 +110,9 @@ TEST_F(Saving, AFullSaveComesBackWhole) {
 }
 
 TEST_F(Saving, TheStoredFormStaysAsOldSavesHaveIt) {
+  // Any map is written as it stands; a small one keeps the text short.
+  played.floorData.mapData = Grid<int>(4, 3, FloorData::WALL);
+  played.floorData.mapData.at(1, 1) = played.floorData.mapData.at(2, 1) = FloorData::FIRST_ROOM;
   Save();
   EXPECT_EQ(store.Get("FloorData"),
             R"({"floor":1,"turn":0,"defeated":0,"mapDataXSize":4,"mapDataYSize":3,)"
@@ -147,7 +152,7 @@ TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
         g.floorData.newFloor = true;
       },
       [](Game& g) {
-        g.floorData.mapData = Grid<int>(12, 12, FloorData::FIRST_ROOM);
+        g.floorData.mapData = Grid<int>(SIDE, SIDE, FloorData::FIRST_ROOM);
         for (Monster kind : Values<Monster>()) {
           EnemyData& enemy =
               g.enemiesData.enemyDataList.emplace_back(Index(kind), Index(kind) % ENUM_SIZE<Elite>);
@@ -158,7 +163,7 @@ TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
   };
   // The eight copies that one blow split onto a free cell, and a dash that stopped on them.
   states.emplace_back([](Game& g) {
-    g.floorData.mapData = Grid<int>(12, 12, FloorData::FIRST_ROOM);
+    g.floorData.mapData = Grid<int>(SIDE, SIDE, FloorData::FIRST_ROOM);
     g.enemiesData.enemyDataList.assign(8, EnemyData(Monster::Smog));
     for (EnemyData& copy : g.enemiesData.enemyDataList) copy.x = copy.y = 5;
     g.player.x = g.player.y = 5;
@@ -277,8 +282,8 @@ TEST_F(Saving, UnreadableProgressFailsTheCheckEvenWhenSigned) {
 }
 
 TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
-  const std::vector<Damage> damages = {
-      [](Game& g) { g.player.x = 4; },
+  std::vector<Damage> damages = {
+      [](Game& g) { g.player.x = SIDE; },
       [](Game& g) { g.player.directionX = 2; },
       [](Game& g) { g.player.hp = 2'000'000'000; },
       [](Game& g) { g.player.itemSelect = -1; },
@@ -296,13 +301,12 @@ TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
       [](Game& g) {
         for (const int x : {1, 2}) g.enemiesData.enemyDataList.emplace_back(Monster::Wolf).x = x;
       },
-      [](Game& g) {
-        for (int i = 0; i < 12; ++i) {
+      [](Game& g) {  // one more than the map has cells
+        for (int cell = 0; cell < SIDE * SIDE; ++cell) {
           EnemyData& ghost = g.enemiesData.enemyDataList.emplace_back(Monster::Wolf);
           ghost.canThroughWall = true;
-          const int cell = 1 + i % 11;
-          ghost.x = cell % 4;
-          ghost.y = cell / 4;
+          ghost.x = cell % SIDE;
+          ghost.y = cell / SIDE;
         }
       },
       [](Game& g) { g.player.messages = {Line(Setting::MESSAGE_LINE_LENGTH + 1)}; },
@@ -315,9 +319,15 @@ TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
       [](Game& g) { g.dungeonData.enemyMap.at(1, 0) = -1; },
       [](Game& g) { g.floorData.floor = 3; },
       [](Game& g) { g.floorData.mapData = {}; },
-      [](Game& g) { g.floorData.mapData = Grid<int>(4, 3, FloorData::WALL); },
+      [](Game& g) { g.floorData.mapData = Grid<int>(SIDE, SIDE, FloorData::WALL); },
       [](Game& g) { g.systemData.curScore.reset(); },
   };
+  // Every floor is built the same size, so a map of any other was made outside the game.
+  for (const auto& [width, height] : {std::pair{SIDE + 1, SIDE}, {SIDE, SIDE - 1}, {100, 100}}) {
+    damages.emplace_back([width, height](Game& g) {
+      g.floorData.mapData = Grid<int>(width, height, FloorData::FIRST_ROOM);
+    });
+  }
   for (int i = 0; const Damage& damage : damages) {
     SaveDamaged(damage);
     ASSERT_TRUE(next.LoadSystemData());
@@ -335,7 +345,7 @@ TEST_F(Saving, AnUnreadableRunRecordStillOffersContinueWhichThenFails) {
     EXPECT_TRUE(loaded.floorData.CanContinue()) << key;
   }
   Save();
-  Edit("FloorData", R"("mapDataYSize":3)", R"("mapDataYSize":4)");
+  Edit("FloorData", R"("mapDataYSize":15)", R"("mapDataYSize":16)");
   Sign();
   EXPECT_FALSE(Continue());
 }
