@@ -170,6 +170,20 @@ TEST_F(Scenes, ACameraDrawsWhatItSeesByOrderThenFromTheTopDown) {
   EXPECT_THAT(log, ElementsAre("high", "low", "under front", "front", "on top"));
 }
 
+// Made front first, so that only the sort can put the badge of the one behind first.
+TEST_F(Scenes, BadgesWithNoOrderOfTheirOwnComeLastInTheOrderOfTheirSprites) {
+  app.scene.Create<Camera>().position = {10, 10};
+  for (const auto& [name, y] : {std::pair("front", 9.0F), std::pair("back", 11.0F)}) {
+    SceneObject& object = app.scene.Create();
+    object.position = {10, y};
+    object.spriteRenderer = {.picture = name, .badge = Badge{.picture = Cat("over ", name)}};
+  }
+  for (const DrawCommand& command : app.Draw()) {
+    if (const auto* drawn = std::get_if<DrawPicture>(&command.shape)) log.push_back(drawn->picture);
+  }
+  EXPECT_THAT(log, ElementsAre("back", "front", "over back", "over front"));
+}
+
 TEST_F(Scenes, ADoomedObjectIsFoundUntilItsTimeIsUp) {
   SceneObject& object = app.scene.Create();
   object.position = {3, 4};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/scene/camera.h"
 #include "platform/strings.h"
@@ -158,27 +159,27 @@ void Scene::DrawView(DrawList& list, const Camera& camera, const Rect& screen) c
       visible.push_back(object.get());
     }
   }
+  // Sprites, and the badges that have an order of their own, are drawn by order and then from the
+  // back; the other badges come after them all, in the order of their sprites.
   struct Layer {
     const SceneObject* object;
-    int order;
     bool isBadge;
+    bool overAll;
+    int order;
   };
   std::vector<Layer> layers;
   for (const SceneObject* object : visible) {
     const Sprite& sprite = object->spriteRenderer;
-    layers.push_back({object, sprite.order, false});
-    if (sprite.badge && sprite.badge->order) layers.push_back({object, *sprite.badge->order, true});
+    layers.push_back({object, false, false, sprite.order});
+    if (const auto& badge = sprite.badge) {
+      layers.push_back({object, true, !badge->order, badge->order.value_or(sprite.order)});
+    }
   }
   std::ranges::stable_sort(layers, {}, [](const Layer& layer) {
-    return std::pair(layer.order, -layer.object->position.y);
+    return std::tuple(layer.overAll, layer.order, -layer.object->position.y);
   });
   for (const Layer& layer : layers) {
     (layer.isBadge ? DrawBadge : DrawSprite)(list, *layer.object, camera, clip);
-  }
-  for (const SceneObject* object : visible) {
-    if (!object->spriteRenderer.badge || !object->spriteRenderer.badge->order) {
-      DrawBadge(list, *object, camera, clip);
-    }
   }
 }
 
