@@ -1,9 +1,10 @@
 #include "support/board_view.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "enemies/enemy.h"
+#include "engine/cell.h"
 #include "platform/application.h"
 #include "platform/scene/camera.h"
 #include "platform/ui/slider.h"
@@ -62,8 +63,6 @@ Rect OpenBoard(const Cover& cover) {
   return {cover.screen.x, top, cover.screen.width, cover.controls.y - top};
 }
 
-int StepsBetween(Cell a, Cell b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
-
 }  // namespace
 
 std::vector<Sighting> SightMonsters(const Silhouette& silhouette) {
@@ -72,7 +71,7 @@ std::vector<Sighting> SightMonsters(const Silhouette& silhouette) {
   for (const Enemy* enemy : Game().enemies) {
     if (!enemy->IsAlive() || !enemy->IsShown()) continue;
     Sighting sighting{.enemy = enemy,
-                      .distance = StepsBetween(enemy->toXY, Game().player->toXY),
+                      .distance = Distance(enemy->toXY, Game().player->toXY),
                       .body = BodyOnScreen(*enemy, silhouette),
                       .hpBar = enemy->hpBar->Bounds(),
                       .marker = MarkerOnScreen(*enemy)};
