@@ -48,7 +48,7 @@ class Enemy : public MovingObject {
   void AttemptMove(Cell step) override;
   bool MoveEnemyExtra();  // the step aside after an attack; true when it took one
   void TurnEnd();
-  // Moves off a cell where it may not stand, or that someone else has, as at the start of a turn.
+  // Moves out of a wall that it may not stand in, which no turn start would take it out of.
   void StandClear();
 
   // Where to face and where to go: movement.cpp.

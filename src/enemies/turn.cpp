@@ -125,7 +125,7 @@ void Enemy::TurnEnd() {
 
 void Enemy::StandClear() {
   if (!IsAlive()) return;
-  if (!GameUtil::MayStandOn(*this, toXY) || GameUtil::CountCharacter(toXY) > 1) LeaveSharedCell();
+  if (!GameUtil::MayStandOn(*this, toXY)) LeaveSharedCell();
 }
 
 bool Enemy::IsDoubleSpeed() const { return enemyData.Speed(Hero()) == DOUBLE_SPEED; }

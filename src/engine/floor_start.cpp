@@ -58,9 +58,11 @@ void PlaceOnFreeCell(Player& player) {
 }
 
 // A save may be made at any moment: while an art has a thrown monster in a wall, or the player
-// dashing across a monster's cell. So on a floor that is taken up again everyone first stands
-// clear. The player leaves only ground it may not stand on; the monsters, in list order, make way
-// as they would at the start of a turn.
+// dashing across a monster's cell. Those who share a cell move off it at their own turn start, as
+// they would had the floor gone on. But no turn start takes anyone out of a wall, where the art
+// would have put the thrown monster down beside it and one that never steps would stay for good;
+// so on a floor that is taken up again whoever stands in a wall that they may not stand in comes
+// out first, the player and then the monsters in list order, by a step aside or else a warp.
 void StandEveryoneClear(Player& player) {
   if (!GameUtil::MayStandOn(player, player.toXY)) {
     const std::vector<Cell> steps = FreeStepsFrom(player.toXY);

@@ -176,7 +176,8 @@ TEST_F(Specials, MandrakeBurstsBelowHalfItsHp) {
 
 // The copies that one burst splits off do not see one another, so three smogs whose only free
 // neighbour is the burst's corner all split into it, and stay there until the next turn starts.
-// A save made on the player's turn holds all three on that cell, and the run goes on from it.
+// A save made on the player's turn holds all three on that cell, and the run goes on from it:
+// they move off it when their turn starts.
 TEST_F(Specials, CopiesThatOneBurstPilesOnACellAreSavedAndTakenUpAgain) {
   FloorSetup corner{.monsters = {Using(Special::Shout, Monster::Mandragora, {1, 1})}};
   for (const Cell cell : {Cell{2, 1}, Cell{1, 2}, Cell{2, 2}}) {
@@ -200,6 +201,9 @@ TEST_F(Specials, CopiesThatOneBurstPilesOnACellAreSavedAndTakenUpAgain) {
 
   CloseAndContinue();
   EXPECT_EQ(Game().enemies.size(), 11);
+  EXPECT_EQ(inTheCorner(), 3);
+
+  PassTurn();
   for (const Enemy* monster : Game().enemies) {
     EXPECT_EQ(GameUtil::CountCharacter(monster->toXY), 1)
         << monster->toXY.x << ',' << monster->toXY.y;

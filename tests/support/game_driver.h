@@ -34,6 +34,7 @@ struct FloorSetup {
   std::vector<Arts> arts;
   std::vector<Magic> magic;
   int dungeon = 0;
+  std::optional<DungeonData> grave;  // a ritual dungeon in place of the story one
   int floor = 1;
   int turn = 0;
   std::function<void(PlayerData&)> edit;  // any further change

@@ -53,7 +53,7 @@ EnemyData MakeMonster(const MonsterSetup& setup) {
 void GameDriver::StartFloor(const FloorSetup& setup) {
   if (!app) LaunchToMenu();
   GameManager& game = Game();
-  game.dungeonData = DungeonData(setup.dungeon, game.systemData);
+  game.dungeonData = setup.grave ? *setup.grave : DungeonData(setup.dungeon, game.systemData);
   game.floorData = {};
   game.boardScript.PlanNewFloor();
   game.floorData.floor = setup.floor;

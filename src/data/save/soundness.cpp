@@ -133,26 +133,33 @@ int RoomCells(const Grid<int>& map) {
   return static_cast<int>(std::ranges::count_if(map, [](int code) { return code < 0; }));
 }
 
-int OpenCells(const Grid<int>& map) {
-  return static_cast<int>(std::ranges::count_if(map, [](int code) { return code <= 0; }));
+bool IsInWall(const Grid<int>& map, const CharacterData& character) {
+  return map.at(character.x, character.y) > FloorData::PATH;
 }
 
-// Play puts a monster only on a free open cell, and only one that passes walls walks on into
-// them. For a moment a Throw leaves a monster in a wall or on another's cell, and a dash leaves
-// the player on a monster's cell; such a character stands clear when the floor is taken up again.
-// The copies that one blow splits off do not see one another, so all eight around a free cell
-// may split into it and stay there until the next turn starts; a dash or a Throw adds one more.
+// Where play can leave the characters of a floor. Their number is no bound: splitting outgrows
+// the room, and the copies that find no free cell at their turn start stay where they are.
+// - A copy lands only on a free cell around the monster that split, and a monster that shares
+//   its cell never splits. The copies of one blow are listed only in the next frame, so all eight
+//   around a free cell may split into it; after that frame it is no longer free, and none land
+//   on it again. A dash ends, and a Throw lands, on a taken cell for the frames before they move
+//   off, which adds one: nine a cell, and so never more monsters than nine times the map's cells.
+// - Only those that pass walls walk into them. A Throw holds the one other that may be inside a
+//   wall, until it lands beside it.
 bool HasRoomForAll(const Grid<int>& map, const std::vector<EnemyData>& enemies,
                    const PlayerData& player) {
   constexpr int MOST_ON_A_CELL = 9;
+  constexpr int MOST_THROWN_INTO_WALLS = 1;
   Grid<int> standing(map.Width(), map.Height());
   const auto stands = [&](const CharacterData& character) {
     return map.Contains(character.x, character.y) &&
            ++standing.at(character.x, character.y) <= MOST_ON_A_CELL;
   };
-  const auto confined = std::ranges::count(enemies, false, &EnemyData::canThroughWall);
-  return confined <= OpenCells(map) && std::ssize(enemies) <= map.Width() * map.Height() &&
-         all_of(enemies, stands) && (player.newFloor || stands(player));
+  if (!all_of(enemies, stands) || !(player.newFloor || stands(player))) return false;
+  const auto walledIn = std::ranges::count_if(enemies, [&](const EnemyData& enemy) {
+    return !enemy.canThroughWall && IsInWall(map, enemy);
+  });
+  return walledIn <= MOST_THROWN_INTO_WALLS;
 }
 
 // A result is shown in a ranking row and a share post, and carries a copy of the run's log.
@@ -261,7 +268,9 @@ bool IsOneRun(const SavedRecords& records, const PlayerData& player) {
   if (floor.newFloor) return true;
 
   const std::vector<EnemyData>& enemies = records.enemiesData.enemyDataList;
-  // A save made while the floor's card shows has yet to find the player a free cell.
+  // A save made while the floor's card shows comes before the floor's first turn, so its monsters
+  // are those laid out, one to a room cell and at most a floor's slots, far fewer than the room's
+  // cells; the floor start then finds the player one of those left.
   const bool playerFits = !player.newFloor || RoomCells(floor.mapData) > std::ssize(enemies);
   return playerFits && HasRoomForAll(floor.mapData, enemies, player);
 }

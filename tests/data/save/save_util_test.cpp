@@ -168,6 +168,15 @@ TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
     for (EnemyData& copy : g.enemiesData.enemyDataList) copy.x = copy.y = 5;
     g.player.x = g.player.y = 5;
   });
+  // More monsters than the map has cells, as a swarm that splits grows to.
+  states.emplace_back([](Game& g) {
+    for (int cell = 0; cell < SIDE * SIDE; ++cell) {
+      EnemyData& ghost = g.enemiesData.enemyDataList.emplace_back(Monster::Ghost);
+      ghost.canThroughWall = true;
+      ghost.x = cell % SIDE;
+      ghost.y = cell / SIDE;
+    }
+  });
   // The frame after a Throw into the wall or onto another monster, and a dash that stops on one.
   for (const int lamiaX : {3, 1, 2}) {
     states.emplace_back([lamiaX](Game& g) {
@@ -298,16 +307,8 @@ TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
           g.enemiesData.enemyDataList.emplace_back(Monster::Ghost).canThroughWall = true;
         }
       },
-      [](Game& g) {
+      [](Game& g) {  // more in walls than the one that a Throw holds there
         for (const int x : {1, 2}) g.enemiesData.enemyDataList.emplace_back(Monster::Wolf).x = x;
-      },
-      [](Game& g) {  // one more than the map has cells
-        for (int cell = 0; cell < SIDE * SIDE; ++cell) {
-          EnemyData& ghost = g.enemiesData.enemyDataList.emplace_back(Monster::Wolf);
-          ghost.canThroughWall = true;
-          ghost.x = cell % SIDE;
-          ghost.y = cell / SIDE;
-        }
       },
       [](Game& g) { g.player.messages = {Line(Setting::MESSAGE_LINE_LENGTH + 1)}; },
       [](Game& g) { g.player.messages = {"1\n2"}; },

@@ -180,7 +180,8 @@ TEST_F(ArtsTest, WhoeverIsLeftWithNowhereToStandIsWarped) {
 }
 
 // A save may be made in any frame of an art, and what it left half done is dropped when it is
-// taken up again. Whoever that leaves in a wall or on a taken cell moves off it at once.
+// taken up again. Whoever that leaves in a wall comes out of it at once; a monster left on a
+// taken cell moves off it at its turn start, as it would have had the floor gone on.
 TEST_F(ArtsTest, AMonsterThrownAtAWallAndSavedThereComesOutOfIt) {
   Arm(Arts::Throw, {.player = {1, 7}, .monsters = {Dummy({2, 7})}});
   BeginToUse(Arts::Throw);
@@ -190,11 +191,16 @@ TEST_F(ArtsTest, AMonsterThrownAtAWallAndSavedThereComesOutOfIt) {
   EXPECT_TRUE(GameUtil::IsAround(Game().enemies.at(0)->toXY, {0, 7}, 1));
 }
 
-TEST_F(ArtsTest, AMonsterThatADashStoppedOnAndWasSavedWithMakesWay) {
+TEST_F(ArtsTest, AMonsterThatADashStoppedOnAndWasSavedWithMakesWayAtItsTurnStart) {
   Arm(Arts::ThroughForward, {.player = {12, 13}, .monsters = {Dummy({13, 13})}});
   BeginToUse(Arts::ThroughForward);
   RunUntil([&] { return HeroCell() == Cell{13, 13}; });
   CloseAndContinue();
+  EXPECT_EQ(HeroCell(), (Cell{13, 13}));
+  EXPECT_EQ(Game().enemies.at(0)->toXY, (Cell{13, 13}));
+
+  Me().myTurn = false;
+  Settle();
   EXPECT_EQ(HeroCell(), (Cell{13, 13}));
   ExpectEveryoneOnTheirOwnCell();
 }

@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <compare>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "enemies/monster_test.h"
+
+namespace kelvantor {
+namespace {
+
+constexpr int ROOM_CELLS = 13 * 13;
+
+struct Standing {
+  Cell cell;
+  int hp;
+  auto operator<=>(const Standing&) const = default;
+};
+
+// Monsters that split outgrow the room: the copies of one blow all land at once, and those that
+// find no free cell at their turn start stay where they are. A save holds them as they stand.
+class Swarm : public MonsterTest {
+ protected:
+  // The living monsters, in the order of their turns.
+  static std::vector<Standing> Board() {
+    std::vector<Standing> board;
+    for (const Enemy* monster : Game().enemies) {
+      if (monster->IsAlive()) board.push_back({monster->toXY, monster->enemyData.hp});
+    }
+    return board;
+  }
+
+  static int Living() { return static_cast<int>(Board().size()); }
+
+  static int StandingOn(Cell cell) {
+    return static_cast<int>(std::ranges::count(Board(), cell, &Standing::cell));
+  }
+
+  static int MostOnACell() {
+    std::map<std::pair<int, int>, int> standing;
+    int most = 0;
+    for (const Standing& monster : Board()) {
+      most = std::max(most, ++standing[{monster.cell.x, monster.cell.y}]);
+    }
+    return most;
+  }
+
+  // A grave raised with offerings for elites, where two regenerating smogs meet a reader of
+  // vibration scrolls who casts the tidal wave now and then to spread them out again.
+  void GrowInAGrave() {
+    LaunchToMenu();
+    TribeArray rituals{};
+    rituals[MONSTER_TYPE::Devil] = 2;
+    ItemData scrolls(Scroll::VibrationWave);
+    scrolls.num = 60;
+    const auto smog = [](Cell cell) {
+      return MonsterSetup{.kind = Monster::Smog, .cell = cell, .elite = Elite::Regenerate};
+    };
+    Face({.monsters = {smog({6, 6}), smog({8, 8})},
+          .items = {scrolls, Worn(Shield::Heater)},
+          .magic = {Magic::TidalWave},
+          .grave = DungeonData(0, Setting::RELIC_RANK_NUM - 1, 1, rituals, System())});
+    for (int action = 1; Living() <= ROOM_CELLS && Turn() < 60; ++action) {
+      ASSERT_GT(Hero().hp, 0);
+      if (action % 4 == 0 && Hero().mp >= Hero().magicList.at(0).price) {
+        Use(Magic::TidalWave);
+      } else {
+        Use(Scroll::VibrationWave);
+      }
+    }
+  }
+};
+
+TEST_F(Swarm, OneThatOutgrewTheRoomIsTakenUpAsItStoodAndPlaysOnAsItWouldHave) {
+  GrowInAGrave();
+  ASSERT_GT(Living(), ROOM_CELLS);
+  ASSERT_GT(MostOnACell(), 1);
+  const std::vector<Standing> grown = Board();
+  const Cell hero = HeroCell();
+  const int turn = Turn();
+
+  CloseAndContinue();
+  EXPECT_EQ(Board(), grown);
+  EXPECT_EQ(HeroCell(), hero);
+  EXPECT_EQ(Turn(), turn);
+
+  // The next scroll frees cells, and those that share one move off it at their own turn start,
+  // just as on the floor that was never left.
+  Random::Seed(2);
+  Use(Scroll::VibrationWave);
+  const std::vector<Standing> resumed = Board();
+  GrowInAGrave();
+  ASSERT_EQ(Board(), grown);
+  Random::Seed(2);
+  Use(Scroll::VibrationWave);
+  EXPECT_EQ(resumed, Board());
+}
+
+// Five copies split into the one free cell, and find nowhere to go at their turn start.
+TEST_F(Swarm, ARoomFilledButForOneCellGoesPastItsCellsWithOneScroll) {
+  constexpr Cell FREE{7, 1};
+  FloorSetup full{.player = {7, 4}, .items = {ItemData(Scroll::VibrationWave)}};
+  for (int x = 1; x <= 13; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      const Cell cell{x, y};
+      if (cell == full.player || cell == FREE) continue;
+      MonsterSetup smog = Dummy(cell);
+      smog.kind = Monster::Smog;
+      full.monsters.push_back(smog);
+    }
+  }
+  Face(full);
+  Use(Scroll::VibrationWave);
+  ASSERT_EQ(Living(), ROOM_CELLS - 2 + 5);
+  ASSERT_EQ(StandingOn(FREE), 5);
+  const std::vector<Standing> grown = Board();
+
+  CloseAndContinue();
+  EXPECT_EQ(Board(), grown);
+  EXPECT_EQ(HeroCell(), full.player);
+
+  Forget();
+  PassTurn();
+  EXPECT_EQ(StandingOn(FREE), 5);
+  EXPECT_TRUE(Logged("スモッグはワープした"));
+}
+
+}  // namespace
+}  // namespace kelvantor
