@@ -1,6 +1,7 @@
 #include "platform/ui/rich_text.h"
 
 #include <array>
+#include <tuple>
 
 #include "platform/platform_test.h"
 #include "platform/strings.h"
@@ -37,6 +38,33 @@ TEST(RichText, BreaksLinesByTheJapaneseRules) {
       {"あいう〘え", "あいう|〘え"}};
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, 40), lines);
   EXPECT_EQ(Lines("あい", 0), "あ|い");
+}
+
+// Widths are in characters of the full width.
+TEST(RichText, KeepsNumbersDoubledMarksAndShortTermsWhole) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"あいう７５％", 4, "あいう|７５％"},
+      {"あいう1.5倍", 4, "あいう|1.5倍"},
+      {"あい０．５", 4, "あい|０．５"},
+      {"あいう－２", 4, "あいう|－２"},
+      {"あいう+5%", 4, "あいう|+5%"},
+      {"あいう２ターン", 4, "あいう|２ターン"},
+      {"あいう１個", 4, "あいう|１個"},
+      {"あいう１あ", 4, "あいう１|あ"},
+      {"１２３４５６", 4, "１２３４|５６"},
+      {"あいう――", 4, "あいう|――"},
+      {"あいう……", 4, "あい|う……"},
+      {"あいう―え", 4, "あいう―|え"},
+      {"あい「うえお」", 6, "あい|「うえお」"},
+      {"あい『うえ』", 4, "あい|『うえ』"},
+      {"あいう（え（お）か）", 7, "あいう|（え（お）か）"},
+      {"あ「いうえおか」", 7, "あ|「いうえおか」"},
+      {"あ「いうえおか」", 6, "あ「いうえお|か」"},
+      {"あ「いうえおかき」", 8, "あ「いうえおか|き」"},
+      {"あい「う\nえ」", 4, "あい「う|え」"}};
+  for (const auto& [text, width, lines] : cases) {
+    EXPECT_EQ(Lines(text, static_cast<float>(width) * FORMAT.size), lines) << text;
+  }
 }
 
 TEST(RichText, ShowsWhatIsNoTagAndSurvivesBrokenOnes) {

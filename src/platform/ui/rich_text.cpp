@@ -1,6 +1,7 @@
 #include "platform/ui/rich_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,19 @@ constexpr std::u32string_view NEVER_STARTS_LINE =
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
     U"｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ,.:;?!)]}%";
 constexpr std::u32string_view NEVER_ENDS_LINE = U"（［｛〔〈《「『【〖〘〚｟＜“‘〝｢([{";
+// Brackets that close what they open, by position.
+constexpr std::u32string_view OPENING_BRACKETS = U"（［｛〔〈《「『【〖〘〚｟“‘〝｢([{";
+constexpr std::u32string_view CLOSING_BRACKETS = U"）］｝〕〉》」』】〗〙〛｠”’〟｣)]}";
+constexpr std::size_t LONGEST_KEPT_TERM = 5;  // characters between the brackets
+constexpr std::u32string_view SIGNS = U"+-＋－−±";
+constexpr std::u32string_view DECIMAL_POINTS = U".．";
+// Longer units first, so that the longest one is taken.
+constexpr std::array<std::u32string_view, 28> UNITS = {
+    U"ターン", U"マス", U"％", U"%",  U"‰",  U"℃",  U"°",  U"個", U"体", U"回",
+    U"種",     U"層",   U"冊", U"点", U"分", U"秒", U"位", U"日", U"倍", U"枚",
+    U"人",     U"年",   U"月", U"時", U"度", U"割", U"匹", U"つ"};
+// Drawn as one long mark: …… and ――.
+constexpr std::u32string_view DOUBLED_MARKS = U"…‥―—";
 constexpr std::size_t LONGEST_TAG = 32;
 constexpr int LARGEST_SIZE = 200;
 
@@ -91,18 +105,106 @@ bool MayBreakBetween(char32_t before, char32_t after) {
          !(IsWordCharacter(before) && IsWordCharacter(after));
 }
 
+bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
+
+bool IsIn(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+
+// A character to show, as the tags left it; a line feed ends a paragraph.
+struct Styled {
+  char32_t character;
+  float size;
+  std::optional<Color> color;
+};
+
+// Where a line may break: before each character, by the rules for pairs of characters and for
+// the runs that are read as one. `width` is the line's, which a kept term must fit in.
+class BreakRules {
+ public:
+  BreakRules(std::span<const Styled> text, float width) : text(text), allowed(text.size()) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      allowed[i] = MayBreakBetween(text[i - 1].character, text[i].character);
+    }
+    for (std::size_t i = 0, numberEnd = 0; i < text.size(); ++i) {
+      const char32_t c = text[i].character;
+      if (IsDigit(c) && i >= numberEnd) numberEnd = KeepNumber(i);
+      if (i > 0 && IsIn(DOUBLED_MARKS, c) && text[i - 1].character == c) allowed[i] = false;
+      if (IsIn(OPENING_BRACKETS, c)) KeepShortTerm(i, width);
+    }
+  }
+
+  bool MayBreakBefore(std::size_t i) const { return allowed[i]; }
+
+ private:
+  char32_t At(std::size_t i) const { return i < text.size() ? text[i].character : U'\0'; }
+
+  // A sign, digits with a decimal point among them, and a unit, from the digit at `first`.
+  // Returns the end of the run.
+  std::size_t KeepNumber(std::size_t first) {
+    std::size_t begin = first;
+    if (begin > 0 && IsIn(SIGNS, text[begin - 1].character)) --begin;
+    std::size_t end = first + 1;
+    while (IsDigit(At(end)) || (IsIn(DECIMAL_POINTS, At(end)) && IsDigit(At(end + 1)))) ++end;
+    for (std::u32string_view unit : UNITS) {
+      if (Matches(end, unit)) {
+        end += unit.size();
+        break;
+      }
+    }
+    Join(begin, end);
+    return end;
+  }
+
+  bool Matches(std::size_t at, std::u32string_view word) const {
+    for (std::size_t k = 0; k < word.size(); ++k) {
+      if (At(at + k) != word[k]) return false;
+    }
+    return true;
+  }
+
+  // A short term moves whole to the next line, with its brackets, when the next line holds it.
+  void KeepShortTerm(std::size_t opening, float width) {
+    const char32_t open = text[opening].character;
+    const char32_t close = CLOSING_BRACKETS[OPENING_BRACKETS.find(open)];
+    const std::size_t last = std::min(text.size(), opening + LONGEST_KEPT_TERM + 2);
+    float termWidth = Advance(open, text[opening].size);
+    for (std::size_t i = opening + 1, depth = 0; i < last; ++i) {
+      const char32_t c = text[i].character;
+      if (c == U'\n') return;
+      termWidth += Advance(c, text[i].size);
+      if (c == open) ++depth;
+      if (c != close) continue;
+      if (depth > 0) {
+        --depth;
+        continue;
+      }
+      if (i > opening + 1 && termWidth <= width + 0.01F) Join(opening, i + 1);
+      return;
+    }
+  }
+
+  // No break inside [begin, end).
+  void Join(std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin + 1; i < end; ++i) allowed[i] = false;
+  }
+
+  std::span<const Styled> text;
+  std::vector<bool> allowed;
+};
+
 // Collects glyphs into lines.
 class LineBreaker {
  public:
   LineBreaker(const TextFormat& format, float width) : format(format), width(width) {}
 
-  void Add(char32_t character, float size, std::optional<Color> color) {
-    const float advance = Advance(character, size);
+  // `mayBreakBefore`: whether the line may end before this character, should it not fit.
+  void Add(const Styled& styled, bool mayBreakBefore) {
+    const float advance = Advance(styled.character, styled.size);
     if (format.wraps && !glyphs.empty() && penX + advance > width + 0.01F) {
-      if (character == U' ') return;
-      EndLine(BreakPoint(character), size);
+      if (styled.character == U' ') return;
+      EndLine(BreakPoint(mayBreakBefore), styled.size);
     }
-    glyphs.push_back({character, penX, size, color});
+    glyphs.push_back({styled.character, penX, styled.size, styled.color});
+    breaks.push_back(mayBreakBefore);
     penX += advance;
   }
 
@@ -115,11 +217,12 @@ class LineBreaker {
   }
 
  private:
-  // How many glyphs stay on the line when `next` does not fit.
-  std::size_t BreakPoint(char32_t next) const {
-    for (std::size_t count = glyphs.size(); count > 0; --count) {
-      if (MayBreakBetween(glyphs[count - 1].character, next)) return count;
-      next = glyphs[count - 1].character;
+  // How many glyphs stay on the line when the next does not fit. Where nothing may break, the
+  // line breaks before the next rather than overflow.
+  std::size_t BreakPoint(bool nextMayBreakBefore) const {
+    if (nextMayBreakBefore) return glyphs.size();
+    for (std::size_t count = glyphs.size() - 1; count > 0; --count) {
+      if (breaks[count]) return count;
     }
     return glyphs.size();
   }
@@ -131,6 +234,7 @@ class LineBreaker {
                   .width = end == glyphs.end() ? penX : end->x,
                   .largestSize = count == 0 ? sizeIfEmpty : 0};
     glyphs.erase(glyphs.begin(), end);
+    breaks.erase(breaks.begin(), breaks.begin() + static_cast<std::ptrdiff_t>(count));
     for (Glyph& carried : glyphs) carried.x -= line.width;
     penX -= line.width;
 
@@ -148,6 +252,7 @@ class LineBreaker {
   float width;
   TextLayout layout;
   std::vector<Glyph> glyphs;
+  std::vector<bool> breaks;  // per glyph: whether the line may break before it
   float penX = 0;
 };
 
@@ -162,7 +267,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, float wid
   const std::u32string decoded = Decode(text);
   const std::u32string_view characters = decoded;
   TagStack tags(format);
-  LineBreaker lines(format, width);
+  std::vector<Styled> shown;
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const char32_t character = characters[i];
     if (character == U'<') {
@@ -173,11 +278,18 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, float wid
         continue;
       }
     }
-    const float size = tags.CurrentSize() * scale;
-    if (character == U'\n') {
-      lines.NewLine(size);
-    } else if (character >= U' ') {
-      lines.Add(character, size, tags.CurrentColor());
+    if (character == U'\n' || character >= U' ') {
+      shown.push_back({character, tags.CurrentSize() * scale, tags.CurrentColor()});
+    }
+  }
+
+  const BreakRules rules(shown, width);
+  LineBreaker lines(format, width);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i].character == U'\n') {
+      lines.NewLine(shown[i].size);
+    } else {
+      lines.Add(shown[i], rules.MayBreakBefore(i));
     }
   }
   return lines.Finish();
