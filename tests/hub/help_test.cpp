@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "hub/hub_test.h"
 
 namespace kelvantor {
@@ -10,7 +12,7 @@ class Help : public HubTest {
     Tap("Help");
   }
 
-  // Counted from 1, as on the screen.
+  // Counted from 1, as on the screen, in the tab on screen.
   std::vector<int> OpenEntries() {
     std::vector<int> open;
     for (int number = 0; const std::string& row : Rows()) {
@@ -32,6 +34,52 @@ TEST_F(Help, EntriesOpenWithTheStoryAndWithLegendaryMemoirs) {
   System().exMemoirsGet[2] = 1;
   Tap("Back");
   EXPECT_THAT(OpenEntries(), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 10, 17));
+}
+
+// An entry sends the reader on by an entry's name in 「」, led by 『tab』の when it is in another
+// tab. Wherever the reader can open an entry, the entries it sends them to open too.
+TEST_F(Help, NoOpenEntrySendsTheReaderToOneThatIsLocked) {
+  const EnumArray<TITLE_HELP, std::pair<Setting::TextList, Setting::TextList>> tables = {{{
+      {Setting::HELP_NAME_WORD, Setting::HELP_DESC_WORD},
+      {Setting::HELP_NAME_TITLE, Setting::HELP_DESC_TITLE},
+      {Setting::HELP_NAME_RELIC, Setting::HELP_DESC_RELIC},
+      {Setting::HELP_NAME_RITUAL, Setting::HELP_DESC_RITUAL},
+      {Setting::HELP_NAME_DUNGEON, Setting::HELP_DESC_DUNGEON},
+      {Setting::HELP_NAME_BATTLE, Setting::HELP_DESC_BATTLE},
+      {Setting::HELP_NAME_BADSTATUS, Setting::HELP_DESC_BADSTATUS},
+  }}};
+  const auto tabNamed = [](std::string_view label) {
+    const auto tabs = Values<TITLE_HELP>();
+    return *std::ranges::find(tabs, label, [](TITLE_HELP tab) { return HELP_TAB_NAME[tab]; });
+  };
+  const std::regex reference("(?:『(.+?)』の)?「(.+?)」");
+  int followed = 0;
+  for (int progress = 0; progress <= Setting::STORY_DUNGEON_NUM; ++progress) {
+    LaunchAt(progress);
+    Tap("Help");
+    EnumArray<TITLE_HELP, std::vector<int>> open;
+    for (TITLE_HELP tab : Values<TITLE_HELP>()) {
+      Tap(HELP_TAB_NAME[tab]);
+      open[tab] = OpenEntries();
+      Tap("Back");
+    }
+    for (TITLE_HELP tab : Values<TITLE_HELP>()) {
+      for (int number : open[tab]) {
+        const std::string text(tables[tab].second[number - 1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
+          const TITLE_HELP target = (*it)[1].matched ? tabNamed(it->str(1)) : tab;
+          const auto names = tables[target].first;
+          const auto name = std::ranges::find(names, it->str(2));
+          if (name == names.end()) continue;  // a button or a saying, not an entry
+          ++followed;
+          EXPECT_THAT(open[target], testing::Contains(name - names.begin() + 1))
+              << it->str(0) << " from " << tables[tab].first[number - 1] << " at progress "
+              << progress;
+        }
+      }
+    }
+  }
+  EXPECT_GT(followed, 0);
 }
 
 TEST_F(Help, EachTabRemembersWhatHasBeenRead) {
