@@ -150,6 +150,18 @@ TEST_F(Panels, TheMenuBorrowsTheMinimapAndGivesItBack) {
   EXPECT_EQ(Minimap().position, small.position);
 }
 
+TEST_F(Panels, TheStatusPageSaysWhenItHasNoSkillOrItemToList) {
+  Start();
+  Tap("メニュー");
+  EXPECT_TRUE(Shows("\n\n＜スキル＞\n  なし\n\n＜アイテム＞\n  なし\n\n"));
+  Tap("閉じる");
+
+  Start({.items = {ItemData(Potion::Restart)}, .skills = {Skill::Guard}});
+  Tap("メニュー");
+  EXPECT_TRUE(Shows("\n\n＜スキル＞\n 1.守護者\n\n＜アイテム＞\n 1."));
+  EXPECT_FALSE(Shows("  なし"));
+}
+
 TEST_F(Panels, VolumesCountAtOnceAndTogglesOnLeavingTheMenu) {
   Start();
   Tap("メニュー");
