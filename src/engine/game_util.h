@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -129,6 +130,10 @@ class GameUtil {
   static void SetTrueAll(auto& flags) { std::ranges::fill(flags, true); }
   static bool TrueOrFalse(int truePer) { return Random::Chance(truePer); }
   static int Total(const auto& nums) { return std::accumulate(nums.begin(), nums.end(), 0); }
+  // Of counts that play raises without a bound, each of which may fill an int.
+  static std::int64_t Tally(const auto& counts) {
+    return std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
+  }
   static int CountTrue(const auto& flags) { return CountNotZero(flags); }
   static int CountNotZero(const auto& nums) {
     return static_cast<int>(std::ranges::count_if(nums, [](int num) { return num != 0; }));

@@ -35,7 +35,7 @@ void AddResult(std::string& text, const ScoreData& run, std::optional<int> place
     if (place) AddLine(text, " 順位　 : ", *place, "位");
     AddLine(text, " スコア : ", run.score, "点");
   }
-  AddLine(text, " ターン : ", GameUtil::Total(run.turn), "ターン");
+  AddLine(text, " ターン : ", GameUtil::Tally(run.turn), "ターン");
   AddLine(text, " 挑戦数 : ", dungeon.attackNum, "回目");
 }
 

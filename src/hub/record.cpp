@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
@@ -28,7 +29,7 @@ std::string Average(int total, int count) {
   return tenths % 10 == 0 ? Cat(tenths / 10) : Cat(tenths / 10, ".", tenths % 10);
 }
 
-void AddRunCounts(std::string& text, int started, int cleared) {
+void AddRunCounts(std::string& text, std::int64_t started, std::int64_t cleared) {
   AddLine(text, " ダンジョン挑戦：", started);
   AddLine(text, " ダンジョン制覇：", cleared);
 }
@@ -36,8 +37,8 @@ void AddRunCounts(std::string& text, int started, int cleared) {
 void AddOverall(std::string& text, const SystemData& system) {
   AddLine(text, "＜総合記録＞");
   AddLine(text, " ゲーム達成率　：", Completion(system), "%");
-  AddRunCounts(text, GameUtil::Total(system.attackDungeon), GameUtil::Total(system.clearDungeon));
-  AddLine(text, " 累計踏破階層　：", GameUtil::Total(system.totalFloor));
+  AddRunCounts(text, GameUtil::Tally(system.attackDungeon), GameUtil::Tally(system.clearDungeon));
+  AddLine(text, " 累計踏破階層　：", GameUtil::Tally(system.totalFloor));
 }
 
 void AddDictionaries(std::string& text, const SystemData& system) {
@@ -68,8 +69,8 @@ void AddHubDeeds(std::string& text, const SystemData& system) {
 void AddCombat(std::string& text, const SystemData& system) {
   AddLine(text, "＜戦闘記録＞");
   AddLine(text, " 最高ダメージ　：", system.maxDamage);
-  AddLine(text, " モンスター撃破：", GameUtil::Total(system.defeatedEnemies));
-  AddLine(text, " 異名持ち撃破　：", GameUtil::Total(system.defeatedElites));
+  AddLine(text, " モンスター撃破：", GameUtil::Tally(system.defeatedEnemies));
+  AddLine(text, " 異名持ち撃破　：", GameUtil::Tally(system.defeatedElites));
   AddLine(text, " 同士討ち数　　：", system.defeatedByNP);
   for (BADSTATUS status : Values<BADSTATUS>()) {
     AddLine(text, " ", Setting::BADSTATUS_NAME[status], "にした数　：",

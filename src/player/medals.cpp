@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <initializer_list>
 
 #include "engine/game_manager.h"
@@ -8,11 +9,11 @@ namespace kelvantor {
 namespace {
 
 struct Milestone {
-  int count;
+  std::int64_t count;
   Medal medal;
 };
 
-void Award(int count, std::initializer_list<Milestone> milestones) {
+void Award(std::int64_t count, std::initializer_list<Milestone> milestones) {
   for (const Milestone& milestone : milestones) {
     if (count >= milestone.count) GameUtil::AddMedal(milestone.medal);
   }
@@ -24,8 +25,8 @@ void Award(int count, std::initializer_list<Milestone> milestones) {
 void Player::GetMedal() {
   const SystemData& system = Game().systemData;
   Award(system.maxDamage, {{500, Medal::HighDamage}});
-  Award(GameUtil::Total(system.defeatedEnemies), {{300, Medal::MonsterHunter}});
-  Award(GameUtil::Total(system.defeatedElites), {{30, Medal::EliteHunter}});
+  Award(GameUtil::Tally(system.defeatedEnemies), {{300, Medal::MonsterHunter}});
+  Award(GameUtil::Tally(system.defeatedElites), {{30, Medal::EliteHunter}});
   Award(system.defeatedByNP, {{30, Medal::FallingOut}});
   for (BADSTATUS status : Values<BADSTATUS>()) {
     Award(system.badStatusCount[status], {{30, Offset(Medal::Poison, Index(status))}});

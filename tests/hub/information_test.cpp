@@ -1,4 +1,8 @@
+#include <cstdint>
+#include <limits>
+
 #include "hub/hub_test.h"
+#include "platform/strings.h"
 #include "platform/ui/image.h"
 #include "support/late_save.h"
 
@@ -59,6 +63,18 @@ TEST_F(Information, TheRecordAveragesTheDungeonsThatWereTried) {
         " 平均到達フロア：4\r\n\r\n＜儀式祭壇で開いた墓＞"}) {
     EXPECT_TRUE(Shows(part)) << part;
   }
+}
+
+// Kills and runs are counted without a bound, so the record adds them up in a wider number.
+TEST_F(Information, TheRecordAddsUpCountsThatFillAnInt) {
+  static constexpr int FULL = std::numeric_limits<int>::max();
+  LaunchAt(1, [](SystemData& system) {
+    system.defeatedEnemies.fill(FULL);
+    system.maxDamage = FULL;
+  });
+  TapEach({"Information", "Record"});
+  EXPECT_TRUE(Shows(Cat(" 最高ダメージ　：", FULL, "\r\n モンスター撃破：",
+                        std::int64_t{FULL} * ENUM_SIZE<Monster>, "\r\n")));
 }
 
 TEST_F(Dictionary, AMonsterIsASilhouetteUntilDefeated) {

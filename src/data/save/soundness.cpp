@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,15 +26,26 @@ struct Bounds {
 
 constexpr Bounds Below(int count) { return {0, count - 1}; }
 
-constexpr Bounds TALLY = {0, 10'000'000};  // small enough to sum over every monster
+// Counts that turns, kills, runs and draws raise, which only time bounds, and the highest damage,
+// which a released store of damage sets; their sums are taken in a wider integer.
+constexpr Bounds TALLY = {0, std::numeric_limits<int>::max()};
+// HP lies below a maximum of a few thousand, and falls below zero by one blow at most.
 constexpr Bounds HIT_POINTS = {-1'000'000, 1'000'000};
+// Damage stored in a held monster: a time stop that renews itself while three stand around the
+// player holds the rest for good, and every blow on them adds to the store.
+constexpr Bounds STORED_DAMAGE = {HIT_POINTS.low, std::numeric_limits<int>::max()};
+// Table values and what the rules make of them, and what the hub keeps at most 999 of.
 constexpr Bounds AMOUNT = {0, 9999};
-constexpr Bounds COUNTER = {-9999, 9999};  // what the rules count up, down and past zero
+// Per-floor counters and an ability's working values: turns left, strikes, cells, and the place
+// of a monster in the floor's list, which holds at most nine a cell.
+constexpr Bounds COUNTER = {-9999, 9999};
+// A bad status takes hold when its resistance falls below zero, which fills it again.
 constexpr Bounds RESISTANCE = {-1'000'000, 1'000'000};
 constexpr Bounds PERCENT = {0, 100};
 constexpr Bounds STATISTIC = {0, 99};
-constexpr Bounds RITUAL = {0, 9};  // ten would take all of the player's HP
-constexpr Bounds FLOOR = {1, 10};
+// The altar takes at most five offerings of a kind; ten would take all of the player's HP.
+constexpr Bounds RITUAL = {0, 9};
+constexpr Bounds FLOOR = {1, 10};           // no floor follows a dungeon's last
 constexpr Bounds COORDINATE = {-100, 100};  // loose: those on a floor must also be on its map
 constexpr Bounds CELL_CODE = {-100, FloorData::WALL};  // a room's cells hold minus its number
 constexpr Bounds FACING = {-1, 1};
@@ -49,6 +61,7 @@ bool IsName(std::string_view name) {
 }
 
 // The log as the game writes it: lines that the message window cut, of which it keeps the last.
+// No message of the game holds a line feed.
 bool IsMessageLog(const std::vector<std::string>& lines) {
   const auto isLine = [](const std::string& line) {
     constexpr std::size_t MOST_BYTES = 4 * Setting::MESSAGE_LINE_LENGTH;
@@ -121,7 +134,7 @@ bool IsSoundCharacter(const CharacterData& character) {
 bool IsSoundEnemy(const EnemyData& enemy) {
   return IsSoundCharacter(enemy) && MONSTER(enemy.id) && ELITE(enemy.eliteNum) &&
          IsIndexOf<MONSTER_TYPE>(Index(enemy.type)) && enemy.hp > 0 && enemy.maxHp > 0 &&
-         enemy.speed >= 0 && enemy.speed <= 2 && HIT_POINTS(enemy.stopDamage) &&
+         enemy.speed >= 0 && enemy.speed <= 2 && STORED_DAMAGE(enemy.stopDamage) &&
          AreAll(enemy.specialList, ITEM_TYPE::Special, Below(ENUM_SIZE<Special>));
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,6 +139,12 @@ TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
         g.Enemy().specialList.at(0).num = -1;
       },
       [](Game& g) { g.player.newFloor = true; },
+      [](Game& g) {  // long play, and a time stop that has held a monster for good
+        constexpr int FULL = std::numeric_limits<int>::max();
+        g.systemData.defeatedEnemies.fill(FULL);
+        g.systemData.maxDamage = g.floorData.turn = FULL;
+        g.Enemy().stopDamage = FULL;
+      },
       [](Game& g) {
         g.player.messages.assign(Setting::MESSAGE_MAX, Line(Setting::MESSAGE_LINE_LENGTH));
         g.player.messages.back() = "";
@@ -258,7 +265,7 @@ TEST_F(Saving, TamperedProgressFailsTheCheckAndIsNeverSignedAnew) {
 TEST_F(Saving, UnreadableProgressFailsTheCheckEvenWhenSigned) {
   const std::vector<Damage> damages = {
       [](Game& g) { g.systemData.progressStory = 8; },
-      [](Game& g) { g.systemData.defeatedEnemies.fill(2'000'000'000); },
+      [](Game& g) { g.systemData.defeatedEnemies.fill(-1); },
       [](Game& g) { g.systemData.lastUseRelicJob = 6; },
       [](Game& g) { g.systemData.itemBox.at(0).id = 10; },
       [](Game& g) { g.systemData.itemBox.at(1).basis.reset(); },
