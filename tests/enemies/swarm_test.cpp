@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <compare>
 #include <map>
 #include <utility>
 #include <vector>
@@ -14,7 +13,7 @@ constexpr int ROOM_CELLS = 13 * 13;
 struct Standing {
   Cell cell;
   int hp;
-  auto operator<=>(const Standing&) const = default;
+  bool operator==(const Standing&) const = default;
 };
 
 // Monsters that split outgrow the room: the copies of one blow all land at once, and those that
