@@ -22,14 +22,15 @@ float FitToScreen(float size) {
 float AspectAdjust() { return (1 - ScreenRatio()) * -9 + 2.4F; }
 
 void CameraController::onStart() {
-  fittedRatio = ScreenRatio();
+  fittedScreen = App().canvas.Bounds();
   aspectAdjust = AspectAdjust();
   orthographicSize = FitToScreen(baseSize);
 }
 
 void CameraController::onFrame() {
-  // A window can change its shape. The menu has the minimap's camera for as long as it is open.
-  if (fittedRatio != ScreenRatio() &&
+  // A window can change its shape, and the board's frame with it, even where the view keeps its
+  // size. The menu has the minimap's camera for as long as it is open.
+  if (fittedScreen != App().canvas.Bounds() &&
       !App().scene.Find<Camera>("Minimap Camera").clearsBackground) {
     onStart();
     Game().boardScript.PlaceMinimapCamera();

@@ -24,7 +24,7 @@ class CameraController : public Camera {
  private:
   const SceneObject& player;
   float baseSize;
-  float fittedRatio = 1;
+  Rect fittedScreen;       // the screen that the view and the minimap were last laid out for
   float aspectAdjust = 0;  // how far above the view's centre the player is drawn
 };
 

@@ -11,6 +11,7 @@
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/strings.h"
 #include "platform/ui/scroll_view.h"
+#include "scenes/dungeon_ui/dungeon_ui.h"
 #include "scenes/dungeon_ui/parts.h"
 #include "scenes/effect_clips.h"
 #include "support/board_view.h"
@@ -21,6 +22,12 @@ namespace kelvantor {
 namespace {
 
 constexpr float FINGER = 48;
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  constexpr float SLACK = 0.01F;
+  return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
+         inner.Right() <= outer.Right() + SLACK && inner.Bottom() <= outer.Bottom() + SLACK;
+}
 
 class Screens : public GameTest {
  protected:
@@ -74,6 +81,37 @@ TEST_F(Screens, ShowWholeEveryMonsterWithinFourStepsOfThePlayer) {
     for (const Sighting& sighting : seen) {
       EXPECT_TRUE(sighting.IsClear()) << sighting.enemy->toXY.x << ", " << sighting.enemy->toXY.y;
     }
+  }
+}
+
+// The board's frame moves with every pixel of the window's height, and the minimap follows it
+// whichever way the window is drawn out: it shows whole and centred in its place beside the
+// message window, and reaches no higher than the window, which starts at the lowest whole row.
+TEST_F(Screens, TheMinimapLiesWholeAndCentredBesideTheLogAtEveryHeight) {
+  StartFloor({.monsters = {Dummy({1, 1})}});
+  Game().Message("横に地図");
+  std::vector<float> heights;
+  for (float height = Canvas::MIN_HEIGHT; height <= Canvas::MAX_HEIGHT; ++height) {
+    heights.push_back(height);
+  }
+  heights.insert(heights.end(), heights.rbegin() + 1, heights.rend());
+  for (const float height : heights) {
+    SCOPED_TRACE(height);
+    Reshape(*this, height);
+    Canvas& canvas = App().canvas;
+    canvas.LayOut();
+    const Rect log = canvas.Find("MessageImage").Bounds();
+    const Rect area = MinimapArea();
+    EXPECT_GE(area.x, log.Right());
+    EXPECT_EQ(area.y, log.y);
+    EXPECT_LE(area.Bottom(), canvas.Find("Controls").Bounds().y);
+    EXPECT_LE(area.Right(), canvas.Bounds().Right());
+
+    const auto& camera = App().scene.Find<Camera>("Minimap Camera");
+    const Rect cells = Game().boardScript.MinimapRoom(camera);
+    EXPECT_TRUE(Encloses(area.Intersect(camera.Viewport()), cells));
+    EXPECT_NEAR(cells.Center().x, area.Center().x, 0.5F);
+    EXPECT_NEAR(cells.Center().y, area.Center().y, 0.5F);
   }
 }
 
