@@ -149,6 +149,34 @@ TEST_F(Screens, TheMenusMinimapStartsBelowTheStatusLine) {
   }
 }
 
+// The status line grows with the window. What opens over the board starts at its foot, or its
+// veil would dim the line's lower row and a dialog could cover that row.
+TEST_F(Screens, DialogsAndTheirVeilsStartAtTheFootOfTheStatusLine) {
+  const Cell monster{8, 7};
+  StartFloor({.monsters = {Dummy(monster)}});
+  const auto expectBelowTheLine = [](const Widget& area) {
+    App().canvas.LayOut();
+    const float foot = App().canvas.Find("StatusLine").Bounds().Bottom();
+    ASSERT_TRUE(area.IsShown());
+    EXPECT_EQ(area.Bounds().y, foot);
+    for (const auto& dialog : area.Children()) EXPECT_GE(dialog->Bounds().y, foot);
+  };
+  const std::vector<float> heights{Canvas::MIN_HEIGHT, 1090, 1150, Canvas::MAX_HEIGHT};
+  for (const float height : heights) {
+    SCOPED_TRACE(height);
+    Reshape(*this, height);
+    TapCell(monster);
+    expectBelowTheLine(*Me().enemyInfo.enemyDataArea);
+    Me().enemyInfo.enemyDataArea->SetActive(false);
+  }
+  FallAndAsk();
+  for (const float height : heights) {
+    SCOPED_TRACE(height);
+    Reshape(*this, height);
+    expectBelowTheLine(*Me().confirm.confirmArea);
+  }
+}
+
 TEST_F(Screens, EveryEffectHasItsFramesAndEndsWithinASecondUnlessItFlies) {
   StartFloor({.monsters = {{.kind = Monster::Slime, .cell = {1, 1}}}});
   const Player& player = *Game().player;

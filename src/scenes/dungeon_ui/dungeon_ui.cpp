@@ -23,6 +23,17 @@ Button& AddCloseButton(Widget& parent, Place place, theme::ButtonOptions options
   return theme::AddButton(parent, place, std::move(options));
 }
 
+Widget& AddBelowStatusLine(Widget& parent) {
+  Widget& layer = parent.Add();
+  theme::KeepUpToDate(layer, [&layer] {
+    const float top = FrameBoard().top;
+    for (const auto& panel : layer.Children()) {
+      if (panel->place.top) panel->place.top = top;
+    }
+  });
+  return layer;
+}
+
 }  // namespace dungeon_ui
 
 void BuildDungeonUi(Widget& parent, Player& player) {

@@ -71,11 +71,8 @@ void BuildPages(Widget& parent, Player& player) {
 // Cameras draw beneath all widgets, so the menu leaves a hole for the minimap.
 void BuildMenu(Widget& parent, Player& player) {
   MenuWidgets& menu = player.menu;
-  // The status line grows with the window to frame the board's rows. The menu starts at its foot,
-  // or the line would cover the top of the minimap, which is drawn beneath every widget.
-  Widget& layer = parent.Add();
-  KeepUpToDate(layer, [&layer] { layer.Find("MenuArea").place.top = FrameBoard().top; });
-  Widget& area = layer.Add(BOARD_AREA);
+  // Below the status line, which would otherwise cover the top of the minimap.
+  Widget& area = AddBelowStatusLine(parent).Add(BOARD_AREA);
   area.name = "MenuArea";
   menu.menuArea = &area;
   menu.minimapFrame =

@@ -50,7 +50,7 @@ Text& AddEquipmentDetail(Column& column) {
 
 void BuildConfirmDialog(Widget& parent, Player& player) {
   ConfirmWidgets& confirm = player.confirm;
-  confirm.confirmArea = &parent.Add<Panel>(BOARD_AREA, SHADE);
+  confirm.confirmArea = &AddBelowStatusLine(parent).Add<Panel>(BOARD_AREA, SHADE);
   Column& column =
       AddFittedFrame(*confirm.confirmArea, {.left = MARGIN, .right = MARGIN}, PADDING + GAP);
   confirm.confirmText = &column.Add<Text>({.bottom = GAP}, Body());
@@ -62,7 +62,7 @@ void BuildConfirmDialog(Widget& parent, Player& player) {
 
 void BuildUsePanel(Widget& parent, Player& player) {
   UseWidgets& use = player.use;
-  use.dropdownArea = &parent.Add(BOARD_AREA);
+  use.dropdownArea = &AddBelowStatusLine(parent).Add(BOARD_AREA);
   Column& column = AddSheet(*use.dropdownArea);
   use.dropdownDetailText = &column.Add<Text>({GAP, GAP / 2, GAP, GAP / 2}, Body());
 
@@ -79,7 +79,7 @@ void BuildUsePanel(Widget& parent, Player& player) {
 
 void BuildExchangePanel(Widget& parent, Player& player) {
   ExchangeWidgets& exchange = player.exchange;
-  exchange.exchangeArea = &parent.Add(BOARD_AREA);
+  exchange.exchangeArea = &AddBelowStatusLine(parent).Add(BOARD_AREA);
   Column& column = AddSheet(*exchange.exchangeArea);
   exchange.exchangeDetailRHText = &AddEquipmentDetail(column);
   exchange.exchangeDetailLHText = &AddEquipmentDetail(column);
@@ -94,7 +94,7 @@ void BuildExchangePanel(Widget& parent, Player& player) {
 // Any tap turns its page, so nothing in it scrolls; it may reach over the controls instead.
 void BuildEnemyPanel(Widget& parent, Player& player) {
   EnemyDataWidgets& info = player.enemyInfo;
-  info.enemyDataArea = &parent.Add<Panel>({.top = STATUS_HEIGHT}, SHADE);
+  info.enemyDataArea = &AddBelowStatusLine(parent).Add<Panel>({.top = STATUS_HEIGHT}, SHADE);
   Column& column =
       AddFittedFrame(*info.enemyDataArea, {.left = GAP, .top = MARGIN, .right = GAP}, PADDING);
   info.enemyDataNameText = &column.Add<Text>({.height = ENEMY_TITLE_HEIGHT}, HEADING);

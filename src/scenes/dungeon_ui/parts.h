@@ -47,6 +47,11 @@ Button& AddPanelButton(Widget& parent, Place place, theme::ButtonOptions options
 // A panel's own way to be closed, which stands for a control button.
 Button& AddCloseButton(Widget& parent, Place place, theme::ButtonOptions options);
 
+// A layer for what opens over the board. Its panels that are placed from the top start at the
+// foot of the status line, which grows with the window, so that neither a veil nor a dialog hides
+// a part of the line.
+Widget& AddBelowStatusLine(Widget& parent);
+
 // hud.cpp
 void BuildStatusLine(Widget& parent, Player& player);
 void BuildMinimapEdge(Widget& parent, const Player& player);
