@@ -1,5 +1,7 @@
 // What a player would see as broken on any screen, at either end of the window's shapes.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <ranges>
 #include <string>
@@ -61,8 +63,11 @@ TEST_F(Screens, OfALateSaveAreWhole) { TourLateHub(*this, Inspector()); }
 
 TEST_F(Screens, OfTheDungeonAreWhole) { TourDungeon(*this, Inspector()); }
 
-// While the camera rests on the player, whatever stands within four steps shows whole: neither
-// the status line, the message window, the minimap nor a side of the window covers any of it.
+// While the camera rests on the player, whatever stands within three steps shows whole at every
+// height, and within four at the usual heights: neither the status line, the message window, the
+// minimap nor a side of the window covers any of it. Between those heights the camera's size, which
+// is a whole number of cells, and the log's five lines can leave a fourth row or column in part
+// under the log and the minimap, or at a side.
 TEST_F(Screens, ShowWholeEveryMonsterWithinFourStepsOfThePlayer) {
   FloorSetup setup;
   for (int x = 3; x <= 11; ++x) {
@@ -72,14 +77,19 @@ TEST_F(Screens, ShowWholeEveryMonsterWithinFourStepsOfThePlayer) {
   }
   StartFloor(setup);
   Game().Message("下に隠れない");
-  for (const float height : {Canvas::MIN_HEIGHT, 1080.0F, Canvas::MAX_HEIGHT}) {
+  constexpr std::array USUAL_HEIGHTS{Canvas::MIN_HEIGHT, 1080.0F, Canvas::MAX_HEIGHT};
+  for (float height = Canvas::MIN_HEIGHT; height <= Canvas::MAX_HEIGHT; ++height) {
     SCOPED_TRACE(height);
     Reshape(*this, height);
     ASSERT_TRUE(Game().ActiveMessageView());
+    const bool usual = std::ranges::find(USUAL_HEIGHTS, height) != USUAL_HEIGHTS.end();
     const std::vector<Sighting> seen = SightMonsters();
     EXPECT_EQ(seen.size(), setup.monsters.size());
     for (const Sighting& sighting : seen) {
-      EXPECT_TRUE(sighting.IsClear()) << sighting.enemy->toXY.x << ", " << sighting.enemy->toXY.y;
+      SCOPED_TRACE(Cat(sighting.enemy->toXY.x, ", ", sighting.enemy->toXY.y));
+      if (usual || sighting.distance < 4) {
+        EXPECT_TRUE(sighting.IsClear());
+      }
     }
   }
 }
