@@ -40,7 +40,11 @@ constexpr EnumArray<BGM, std::string_view> MUSIC_FILES{{
 
 }  // namespace
 
-std::string ClipOf(SE se) { return se == SE::Silent ? "" : Cat("sounds/", EFFECT_FILES[se]); }
+// Silence, and so is any value that names no effect.
+std::string ClipOf(SE se) {
+  if (se == SE::Silent || !IsIndexOf<SE>(Index(se))) return "";
+  return Cat("sounds/", EFFECT_FILES[se]);
+}
 
 std::string ClipOf(BGM bgm) { return bgm == BGM::Silent ? "" : Cat("music/", MUSIC_FILES[bgm]); }
 
