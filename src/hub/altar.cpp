@@ -105,6 +105,8 @@ void ShowView(const AltarPanel& panel, const Widget* shown) {
 
 bool Title::ExDungeonOpens() { return IsOpen(Unlock::Altar); }
 
+bool Title::ExDungeonSneakOpens() { return IsOpen(Unlock::BloodStones); }
+
 void Title::DisplayExDungeon() {
   if (!ExDungeonOpens()) return Refuse("儀式祭壇はまだ利用できません");
   for (int slot = 0; slot < Setting::ALTAR_SLOT_NUM; ++slot) {
@@ -191,7 +193,7 @@ void Title::ExDungeonSneak() {
   const SystemData& system = Game().systemData;
   const DungeonData& grave = GraveAt(dungeon);
   const int price = SneakStoneNum(dungeon);
-  if (!IsOpen(Unlock::BloodStones)) return Refuse(STILL_LOCKED);
+  if (!ExDungeonSneakOpens()) return Refuse(STILL_LOCKED);
   if (grave.isClear) return Refuse("すでに遺体を取得済です");
   if (HasRituals(grave)) return Refuse("追加儀法を執り行った墓には忍奪は使用できません");
   if (system.bloodStone < price) return Refuse(Cat("血石が足りません (", price, "個必要)"));

@@ -115,11 +115,13 @@ void Title::AskToBook(TITLE_CONFIRM mode, int uid, const ItemSetting& technique,
   });
 }
 
+bool Title::BloodBookOpens() { return IsOpen(Unlock::Crafts); }
+
 // From a memoir's page.
 
 void Title::MemoirsToBook() {
   const MemoirData& memoir = Game().systemData.memoirs.at(selected);
-  if (!IsOpen(Unlock::Crafts)) return Refuse(STILL_LOCKED);
+  if (!BloodBookOpens()) return Refuse(STILL_LOCKED);
   if (RefuseKeptMemoir(memoir)) return;
 
   std::vector<std::string> options;
@@ -151,7 +153,7 @@ void Title::ShowBookButtons(const Widget* group) const {
 }
 
 void Title::DisplayBloodBook(TITLE_BLOOD_BOOK bookType) {
-  if (!IsOpen(Unlock::Crafts)) return Refuse(STILL_LOCKED);
+  if (!BloodBookOpens()) return Refuse(STILL_LOCKED);
   bloodBookMode = bookType;
   bloodBookPanel.heading->SetText(KINDS[bookType].book);
   DisplayBloodBook(0, false);

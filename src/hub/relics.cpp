@@ -46,8 +46,10 @@ std::string CountColumn(int column, int rank, int jobChoice) {
 
 }  // namespace
 
+bool Title::RelicOpens() { return IsOpen(Unlock::Crafts); }
+
 void Title::DisplayRelic() {
-  if (!IsOpen(Unlock::Crafts)) return Refuse(STILL_LOCKED);
+  if (!RelicOpens()) return Refuse(STILL_LOCKED);
   std::vector<std::string> ranks = {"ランク"};
   for (int rank = 1; rank < OpenRelicRanks(); ++rank) {
     ranks.emplace_back(Setting::RELIC_RANK_SHORT.at(rank));

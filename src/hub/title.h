@@ -50,8 +50,10 @@ class Title : public SceneObject {
   void DisplayDungeonDetail(int num);
   void DungeonStart();
 
-  // The ritual altar: altar.cpp. While it would refuse the player, the main menu shows it locked.
+  // The ritual altar: altar.cpp. While the altar or its sneak doll would refuse the player, its
+  // button shows locked.
   static bool ExDungeonOpens();
+  static bool ExDungeonSneakOpens();
   void DisplayExDungeon();
   void ExDungeonSelect(int num);
   void ExDungeonRelicRankChange(int num) const;
@@ -94,7 +96,9 @@ class Title : public SceneObject {
   void MemoirsPrevious();
   void MemoirsReturn();
 
-  // Blood books: blood_books.cpp.
+  // Blood books: blood_books.cpp. Locked in the workshop and on a memoir's page while they would
+  // refuse.
+  static bool BloodBookOpens();
   void MemoirsToBook();
   void MemoirsToBookSubmit();
   void DisplayBloodBook(TITLE_BLOOD_BOOK bookType);
@@ -106,7 +110,8 @@ class Title : public SceneObject {
   void BloodBookReadSubmit();
   void BloodBookReturn();
 
-  // Relic composition: relics.cpp.
+  // Relic composition: relics.cpp. Locked in the workshop while it would refuse.
+  static bool RelicOpens();
   void DisplayRelic();
   void RelicDropdownChange();
   void RelicChange(int rank, int job);

@@ -1,4 +1,5 @@
 #include "hub/hub_test.h"
+#include "hub/unlocks.h"
 
 namespace kelvantor {
 namespace {
@@ -101,6 +102,19 @@ TEST_F(Altar, TheSneakDollRobsAGraveOnceForAStoneEveryTwoFloors) {
   EXPECT_EQ(System().memoirs.size(), 2);
   EXPECT_TRUE(Shows("重戦士の墓 (遺体取得済)"));
   ExpectRefused("ExDungeonSneak", "すでに遺体を取得済です");
+}
+
+// Only the doll's not serving yet shows as a lock; the grave's own refusals do not.
+TEST_F(Altar, TheSneakDollLooksLockedExactlyWhileItIsRefused) {
+  VisitGrave(1, 2);
+  for (const int progress : {1, 2, 1}) {
+    SCOPED_TRACE(progress);
+    System().progressStory = progress;
+    const bool looksLocked = LooksLocked("ExDungeonSneak");
+    Tap("ExDungeonSneak");
+    EXPECT_EQ(looksLocked, Dialog() == STILL_LOCKED);
+    Tap(FindButton("ConfirmCancel") ? "ConfirmCancel" : "ConfirmOK");
+  }
 }
 
 TEST_F(Altar, RobbingALegendEarnsItsMedal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "hub/title.h"
@@ -43,6 +44,14 @@ class HubTest : public GameTest {
   static std::string Dialog() {
     const HubWidgets& hub = Game().player->hub;
     return hub.titleConfrim->IsShown() ? hub.confirmMessage->GetText() : "";
+  }
+
+  // Whether the button is dimmed under the lock of what is not open yet.
+  bool LooksLocked(std::string_view button) {
+    app->canvas.LayOut();
+    return std::ranges::any_of(FindButton(button)->Children(), [](const auto& part) {
+      return part->name == "Lock" && part->IsShown();
+    });
   }
 
   // Taps a button that must be refused with nothing changed, and dismisses the refusal.

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "hub/hub_test.h"
 #include "platform/strings.h"
 
@@ -112,10 +110,7 @@ TEST_F(Launching, TheMainMenuLocksTheRoomsThatWouldRefuse) {
     for (const std::string_view room :
          {"ExDungeon", "WorkShop", "DollHouse", "Information", "Dictionary", "Ranking", "Help"}) {
       SCOPED_TRACE(Cat(room, " at ", progress));
-      app->canvas.LayOut();
-      const auto& parts = FindButton(room)->Children();
-      const bool looksLocked = std::ranges::any_of(
-          parts, [](const auto& part) { return part->name == "Lock" && part->IsShown(); });
+      const bool looksLocked = LooksLocked(room);
       Tap(room);
       EXPECT_EQ(looksLocked, !Dialog().empty());
       Tap(Dialog().empty() ? "Back" : "ConfirmOK");

@@ -1,3 +1,4 @@
+#include "hub/unlocks.h"
 #include "hub/workshop_test.h"
 #include "platform/strings.h"
 
@@ -20,6 +21,30 @@ TEST_F(Workshop, OpensWithTheFirstClearAndItsCraftsWithTheThird) {
   Tap("Memoirs");
   TapRow(0);
   ExpectRefused("ToBook", "この機能はまだ利用できません");
+}
+
+// A craft looks locked exactly while a tap on it answers that it is not open yet.
+TEST_F(Workshop, TheCraftsLookLockedExactlyWhileTheyAreRefused) {
+  LaunchAt(1);
+  const auto expectLockedWhileRefused = [this](std::string_view button) {
+    const bool looksLocked = LooksLocked(button);
+    Tap(button);
+    EXPECT_EQ(looksLocked, Dialog() == STILL_LOCKED);
+    if (!Dialog().empty()) Tap("ConfirmOK");
+  };
+  for (const int progress : {2, 3, 2}) {
+    System().progressStory = progress;
+    for (const char* craft :
+         {"Memoirs", "SkillBooks", "ItemBox", "ArtsBooks", "Relics", "MagicBooks"}) {
+      SCOPED_TRACE(Cat(craft, " at ", progress));
+      Hub().DisplayWorkShop();
+      expectLockedWhileRefused(craft);
+    }
+    SCOPED_TRACE(Cat("the memoir's page at ", progress));
+    Hub().DisplayMemoirs();
+    TapRow(0);
+    expectLockedWhileRefused("ToBook");
+  }
 }
 
 TEST_F(Workshop, EveryScreenLeadsBackToTheMainMenu) {

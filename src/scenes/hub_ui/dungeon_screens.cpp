@@ -12,6 +12,8 @@ using namespace hub_ui;
 namespace {
 
 constexpr float SIDE_BUTTON_WIDTH = 92;
+// Room for its caption clear of the lock that it shows until the sneak doll serves.
+constexpr float SNEAK_BUTTON_WIDTH = 124;
 
 void BuildSlotList(Widget& screen, Title& title) {
   const View view = AddView(screen, Call(title, &Title::DisplayMain));
@@ -32,8 +34,10 @@ void BuildGravePage(Widget& screen, Title& title) {
   const Place narrow{.width = SIDE_BUTTON_WIDTH};
   AddButton(view.footer, narrow,
             Entry("ExDungeonRemove", "消去", {}, Call(title, &Title::ExDungeonRemove)));
-  AddButton(view.footer, narrow,
-            Entry("ExDungeonSneak", "忍奪", {}, Call(title, &Title::ExDungeonSneak)));
+  LockWhileClosed(
+      AddButton(view.footer, {.width = SNEAK_BUTTON_WIDTH},
+                Entry("ExDungeonSneak", "忍奪", {}, Call(title, &Title::ExDungeonSneak))),
+      &Title::ExDungeonSneakOpens);
   AddButton(
       view.footer, {},
       {"ExDungeonStart", "出発", "dungeon", PRIMARY_BUTTON, Call(title, &Title::ExDungeonStart)});

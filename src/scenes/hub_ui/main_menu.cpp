@@ -16,8 +16,6 @@ namespace {
 constexpr float TILE_HEIGHT = 88;
 constexpr float TILE_ICON_SIZE = 44;
 constexpr float SMALL_BUTTON_WIDTH = 124;
-constexpr float LOCK_SIZE = 30;
-constexpr float LOCK_INSET = 6;
 
 constexpr ButtonStyle TILE = [] {
   ButtonStyle style = BUTTON;
@@ -43,17 +41,6 @@ void AddTiles(Column& menu, std::vector<ButtonOptions> tiles) {
     tile.style = TILE;
     AddIcon(AddButton(row, {}, std::move(tile)), {.top = GAP, .height = TILE_ICON_SIZE}, icon);
   }
-}
-
-// A room that would refuse the player is dimmed and locked, and a tap still hears why. Its look
-// asks what the room itself asks.
-void LockWhileClosed(Button& room, bool (*opens)()) {
-  KeepUpToDate(room, [&room, opens] { room.Find("Lock").SetActive(!opens()); });
-  auto& lock = room.Add<Panel>({}, room.style.veil);
-  lock.name = "Lock";
-  lock.blocksInput = false;
-  AddIcon(lock, {.top = LOCK_INSET, .right = LOCK_INSET, .width = LOCK_SIZE, .height = LOCK_SIZE},
-          "lock");
 }
 
 void AddRunButtons(Column& menu, Title& title) {

@@ -16,6 +16,8 @@ constexpr float BACK_WIDTH = 140;
 constexpr float NAME_HEIGHT = 52;
 constexpr float DIVIDER_HEIGHT = 16;
 constexpr Place MENU_LINE{.height = BUTTON_HEIGHT + GAP};
+constexpr float LOCK_SIZE = 30;
+constexpr float LOCK_INSET = 6;
 
 // The thumb of a scroll view runs in the frame's right padding.
 constexpr Place INSIDE_FRAME{PADDING, PADDING, PADDING - GAP, PADDING};
@@ -52,6 +54,15 @@ View AddView(Widget& screen, Action onBack) {
             {.name = "Back", .caption = "戻る", .icon = "back", .onClick = std::move(onBack)});
   footer.packsLeft = true;
   return {root, body, footer};
+}
+
+void LockWhileClosed(Button& button, bool (*opens)()) {
+  KeepUpToDate(button, [&button, opens] { button.Find("Lock").SetActive(!opens()); });
+  auto& lock = button.Add<Panel>({}, button.style.veil);
+  lock.name = "Lock";
+  lock.blocksInput = false;
+  AddIcon(lock, {.top = LOCK_INSET, .right = LOCK_INSET, .width = LOCK_SIZE, .height = LOCK_SIZE},
+          "lock");
 }
 
 Column& AddMenuColumn(Widget& body) {

@@ -43,6 +43,10 @@ struct View {
 
 View AddView(Widget& screen, Action onBack);
 
+// A button that would refuse the player is dimmed and locked, and a tap still hears why. Its look
+// asks what the button's own operation asks.
+void LockWhileClosed(Button& button, bool (*opens)());
+
 // A menu stands at the foot of a body, in the thumb's reach. Hidden buttons leave no gap.
 Column& AddMenuColumn(Widget& body);
 Button& AddMenuButton(Column& menu, theme::ButtonOptions options);

@@ -74,6 +74,10 @@ void BuildMenu(Widget& parent, Title& title) {
            Entry("Relics", "遺物合成", "relic", Call(title, &Title::DisplayRelic)),
            Entry("MagicBooks", "魔導血書", "magic", books(TITLE_BLOOD_BOOK::Magic))},
           2);
+  for (const char* shelf : {"SkillBooks", "ArtsBooks", "MagicBooks"}) {
+    LockWhileClosed(screen.root.Find<Button>(shelf), &Title::BloodBookOpens);
+  }
+  LockWhileClosed(screen.root.Find<Button>("Relics"), &Title::RelicOpens);
 }
 
 void BuildMemoirs(Widget& parent, Title& title) {
@@ -102,6 +106,7 @@ void BuildMemoirs(Widget& parent, Title& title) {
   favorite.label.color = BRASS_LIGHT;
   panel.memoirsFavorite = &favorite.label;
   panel.memoirsNormalButton = &actions;
+  LockWhileClosed(actions.Find<Button>("ToBook"), &Title::BloodBookOpens);
 
   const Choice toBook =
       AddChoice(page.body, "Technique", "血書化", Call(title, &Title::MemoirsToBookSubmit));
