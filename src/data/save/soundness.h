@@ -6,8 +6,9 @@
 namespace kelvantor {
 
 // Whether a record read from a stored text can be played: every id names a row, every shape is
-// right, and no number is large enough to overflow the rules. The bounds are far wider than any
-// that play reaches, because refusing a true save is the worse mistake.
+// right, and no number is large enough to overflow the rules. Each bound is one that the rules
+// themselves keep, never one that play merely has yet to pass, because refusing a true save loses
+// the run for good.
 bool IsSound(const SystemData& system);
 bool IsSound(const ConfigData& config);
 bool IsSound(const AllRankingData& rankings);
