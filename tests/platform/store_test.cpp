@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -84,6 +85,20 @@ TEST_F(Store, AFlushWritesOnlyWhatChanged) {
   preferences.Set("b", "2");
   preferences.Flush();
   EXPECT_THAT(file.entries, ElementsAre(Pair("b", "2")));
+}
+
+// Replacing a long text only marks its pages free, so that the close after it is quick.
+TEST_F(Store, AReplacedTextIsNotWrittenOverWithZeros) {
+  const std::string log(1 << 20, 'x');
+  {
+    SqliteFile file(Path());
+    Preferences preferences(file);
+    preferences.Set("log", log);
+    preferences.Flush();
+    preferences.Set("log", "");
+    preferences.Flush();
+  }
+  EXPECT_THAT(Bytes(), HasSubstr(log.substr(0, 4000)));
 }
 
 TEST_F(Store, ASecondCopyIsRefusedWhileTheFirstIsOpen) {

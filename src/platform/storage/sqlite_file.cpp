@@ -177,9 +177,11 @@ void SqliteFile::Open() {
   database.reset(db);
   if (result != SQLITE_OK) Fail(db);
 
-  // In exclusive mode the lock that the first transaction takes is never given back.
+  // In exclusive mode the lock that the first transaction takes is never given back. The save
+  // holds nothing secret, so a text that is replaced is not written over with zeros first: some
+  // builds of SQLite do that by default, which for a long text costs seconds at every close.
   Execute(db,
-          "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL;"
+          "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF;"
           "PRAGMA journal_size_limit = 0; PRAGMA cache_size = -512; BEGIN EXCLUSIVE");
   if (!Statement(db, "SELECT 1 FROM sqlite_schema").Step()) {
     Execute(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)");
