@@ -78,6 +78,34 @@ TEST_F(StartingARun, ASecondPressBeforeTheReloadDoesNothing) {
   EXPECT_EQ(HeroCell(), cell);
 }
 
+TEST_F(StartingARun, ContinuingReadsNoTextThatTheLaunchRead) {
+  SuspendARun();
+  Launch();
+  int read = Game().saveUtil.TextsRead();
+  Tap("Continue");
+  Settle();
+  EXPECT_FALSE(Game().displayTitle);
+  EXPECT_EQ(Game().saveUtil.TextsRead(), read);
+
+  // A signed log far longer than play makes is read once at the launch, and refused on Continue.
+  SuspendRun();
+  Kill();
+  {
+    Preferences store(devices.saveFile);
+    SavedRecords records;
+    SaveUtil save(store, records);
+    PlayerData player = save.LoadPlayerData();
+    player.messages.assign(10 * Setting::MESSAGE_MAX, std::string(3000, 'a'));
+    save.SavePlayerData(player);
+    store.Set("Hash2", save.GetDungeonDataHash());
+    store.Flush();
+  }
+  Launch();
+  read = Game().saveUtil.TextsRead();
+  ExpectRefused("Continue", "正常に終了されなかったため冒険を再開できませんでした");
+  EXPECT_EQ(Game().saveUtil.TextsRead(), read);
+}
+
 TEST_F(StartingARun, AContinuedRunThatIsKilledIsLost) {
   SuspendARun();
   Tap("Continue");

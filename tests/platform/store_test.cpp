@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,22 @@ TEST_F(Store, AFlushWritesOnlyWhatChanged) {
   preferences.Set("b", "2");
   preferences.Flush();
   EXPECT_THAT(file.entries, ElementsAre(Pair("b", "2")));
+}
+
+TEST_F(Store, EveryTextTakenInHasAnEditionOfItsOwn) {
+  MemoryFile file;
+  file.entries = {{"a", "1"}};
+  Preferences first(file);
+  const Preferences second(file);
+  const std::uint64_t read = first.Edition("a");
+  EXPECT_NE(read, second.Edition("a"));
+
+  first.Set("a", "1");
+  EXPECT_EQ(first.Edition("a"), read);
+  first.Set("a", "2");
+  EXPECT_NE(first.Edition("a"), read);
+  first.Delete("a");
+  EXPECT_EQ(first.Edition("a"), 0);
 }
 
 // Replacing a long text only marks its pages free, so that the close after it is quick.

@@ -23,42 +23,53 @@ constexpr std::string_view DUNGEON_KEY = "DungeonData";
 constexpr std::string_view FLOOR_KEY = "FloorData";
 constexpr std::string_view RUN_HASH_KEY = "Hash2";
 
-enum class Stored { Sound, Missing, Unreadable };
+}  // namespace
 
 // Sets `record` to the stored one when that is sound, and otherwise leaves it blank.
 template <class Record, class... Blank>
-Stored Load(const std::string& text, Record& record, Blank... blank) {
+SaveUtil::Stored SaveUtil::Load(std::string_view key, Record& record, Blank... blank) {
   record = Record(blank...);
+  const std::string& text = store.Get(key);
   if (text.empty()) return Stored::Missing;
+  ++textsRead;
   if (Json::Read(text, record) && IsSound(record)) return Stored::Sound;
   record = Record(blank...);
   return Stored::Unreadable;
 }
 
-Stored LoadPlayer(const Preferences& store, const SavedRecords& records, PlayerData& player) {
-  const Stored found = Load(store.Get(PLAYER_KEY), player);
+template <class Record>
+SaveUtil::Stored SaveUtil::LoadRun(std::string_view key, Remembered<Record>& remembered,
+                                   Record& record) {
+  if (remembered.edition != store.Edition(key)) {
+    remembered.edition = store.Edition(key);
+    remembered.found = Load(key, remembered.record);
+  }
+  record = remembered.record;
+  return remembered.found;
+}
+
+SaveUtil::Stored SaveUtil::LoadPlayer(PlayerData& player) {
+  const Stored found = LoadRun(PLAYER_KEY, storedPlayer, player);
   if (found != Stored::Sound) player = PlayerData(records.systemData, records.dungeonData);
   return found;
 }
 
-Stored LoadEnemies(const Preferences& store, SavedRecords& records) {
-  return Load(store.Get(ENEMIES_KEY), records.enemiesData);
+SaveUtil::Stored SaveUtil::LoadEnemies() {
+  return LoadRun(ENEMIES_KEY, storedEnemies, records.enemiesData);
 }
 
-Stored LoadDungeon(const Preferences& store, SavedRecords& records) {
-  const Stored found = Load(store.Get(DUNGEON_KEY), records.dungeonData);
+SaveUtil::Stored SaveUtil::LoadDungeon() {
+  const Stored found = LoadRun(DUNGEON_KEY, storedDungeon, records.dungeonData);
   if (found != Stored::Sound) records.dungeonData = DungeonData(0, records.systemData);
   return found;
 }
 
-Stored LoadFloor(const Preferences& store, SavedRecords& records) {
-  const Stored found = Load(store.Get(FLOOR_KEY), records.floorData);
+SaveUtil::Stored SaveUtil::LoadFloor() {
+  const Stored found = LoadRun(FLOOR_KEY, storedFloor, records.floorData);
   // Keeps Continue on offer, so that the player is told of the lost run instead of missing it.
   if (found == Stored::Unreadable) records.floorData.floor = 2;
   return found;
 }
-
-}  // namespace
 
 template <class Record>
 void SaveUtil::PutRecord(std::string_view key, const Record& record) {
@@ -108,7 +119,7 @@ void SaveUtil::SaveToPhysicalMemory() {
 }
 
 bool SaveUtil::LoadSystemData() {
-  const Stored found = Load(store.Get(SYSTEM_KEY), records.systemData, SystemData::Blank());
+  const Stored found = Load(SYSTEM_KEY, records.systemData, SystemData::Blank());
   if (found == Stored::Sound) {
     records.dataCheck = GetSystemDataHash() == store.Get(SYSTEM_HASH_KEY);
   } else {
@@ -118,28 +129,28 @@ bool SaveUtil::LoadSystemData() {
   return records.dataCheck;
 }
 
-void SaveUtil::LoadConfigData() { Load(store.Get(CONFIG_KEY), records.configData); }
+void SaveUtil::LoadConfigData() { Load(CONFIG_KEY, records.configData); }
 
-void SaveUtil::LoadRankingData() { Load(store.Get(RANKING_KEY), records.allRankingData); }
+void SaveUtil::LoadRankingData() { Load(RANKING_KEY, records.allRankingData); }
 
-PlayerData SaveUtil::LoadPlayerData() const {
+PlayerData SaveUtil::LoadPlayerData() {
   PlayerData player;
-  LoadPlayer(store, records, player);
+  LoadPlayer(player);
   return player;
 }
 
-void SaveUtil::LoadEnemiesData() { LoadEnemies(store, records); }
+void SaveUtil::LoadEnemiesData() { LoadEnemies(); }
 
-void SaveUtil::LoadDungeonData() { LoadDungeon(store, records); }
+void SaveUtil::LoadDungeonData() { LoadDungeon(); }
 
-void SaveUtil::LoadFloorData() { LoadFloor(store, records); }
+void SaveUtil::LoadFloorData() { LoadFloor(); }
 
 bool SaveUtil::LoadGameData(PlayerData& player) {
   // The dungeon comes first: a default player pays its tolls.
-  bool sound = LoadDungeon(store, records) == Stored::Sound;
-  sound &= LoadFloor(store, records) == Stored::Sound;
-  sound &= LoadEnemies(store, records) == Stored::Sound;
-  sound &= LoadPlayer(store, records, player) == Stored::Sound;
+  bool sound = LoadDungeon() == Stored::Sound;
+  sound &= LoadFloor() == Stored::Sound;
+  sound &= LoadEnemies() == Stored::Sound;
+  sound &= LoadPlayer(player) == Stored::Sound;
   return sound && IsOneRun(records, player) && GetDungeonDataHash() == store.Get(RUN_HASH_KEY);
 }
 

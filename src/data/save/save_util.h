@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class Preferences;
 // - While `dataCheck` is false the store is left exactly as it is, so damaged progress is neither
 //   overwritten nor signed anew.
 // - Nothing reaches the disk before SaveToPhysicalMemory, and then all of it does.
+// - A run record is read from its text once: loading it again while the text is unchanged takes up
+//   the record read before.
 class SaveUtil {
  public:
   SaveUtil(Preferences& preferences, SavedRecords& savedRecords)
@@ -42,7 +45,7 @@ class SaveUtil {
   void LoadConfigData();
   void LoadRankingData();
   // The default is the player who would start a run in the loaded dungeon.
-  PlayerData LoadPlayerData() const;
+  PlayerData LoadPlayerData();
   void LoadEnemiesData();
   void LoadDungeonData();
   void LoadFloorData();
@@ -60,7 +63,30 @@ class SaveUtil {
   // SHA-256 as 64 upper-case hexadecimal digits.
   static std::string GetHashString(std::string_view text);
 
+  // How many stored texts this has read into records.
+  int TextsRead() const { return textsRead; }
+
  private:
+  enum class Stored { Sound, Missing, Unreadable };
+
+  // A run record as read from its text. The launch, Continue and the player object's start each
+  // load the run, and a text can be hundreds of megabytes long.
+  template <class Record>
+  struct Remembered {
+    std::uint64_t edition = 0;  // of the text it was read from
+    Stored found = Stored::Missing;
+    Record record;
+  };
+
+  template <class Record, class... Blank>
+  Stored Load(std::string_view key, Record& record, Blank... blank);
+  template <class Record>
+  Stored LoadRun(std::string_view key, Remembered<Record>& remembered, Record& record);
+  Stored LoadPlayer(PlayerData& player);
+  Stored LoadEnemies();
+  Stored LoadDungeon();
+  Stored LoadFloor();
+
   template <class Record>
   void PutRecord(std::string_view key, const Record& record);
   void Put(std::string_view key, std::string text);
@@ -68,6 +94,11 @@ class SaveUtil {
 
   Preferences& store;
   SavedRecords& records;
+  Remembered<PlayerData> storedPlayer;
+  Remembered<EnemiesData> storedEnemies;
+  Remembered<DungeonData> storedDungeon;
+  Remembered<FloorData> storedFloor;
+  int textsRead = 0;
 };
 
 }  // namespace kelvantor

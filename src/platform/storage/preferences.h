@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -30,10 +31,14 @@ class PreferenceFile {
 class Preferences {
  public:
   Preferences() = default;  // with no file behind it
-  explicit Preferences(PreferenceFile& file) : file(&file), entries(file.Read()) {}
+  explicit Preferences(PreferenceFile& file);
 
   // A missing key reads as the empty text.
   const std::string& Get(std::string_view key) const;
+  // Names the text now under the key: each text that a store takes in gets a number that no other
+  // text in the process has had, so a reader can tell that a text is the one that it read before.
+  // 0 for a missing key.
+  std::uint64_t Edition(std::string_view key) const;
   void Set(std::string_view key, std::string value);
   void Delete(std::string_view key);
 
@@ -43,8 +48,13 @@ class Preferences {
   std::function<void(std::string_view reason)> onFlushFailed;
 
  private:
+  struct Entry {
+    std::string text;
+    std::uint64_t edition = 0;
+  };
+
   PreferenceFile* file = nullptr;
-  PreferenceFile::Entries entries;
+  std::map<std::string, Entry, std::less<>> entries;
   std::set<std::string, std::less<>> changedKeys;
 };
 

@@ -202,6 +202,37 @@ TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
   }
 }
 
+TEST_F(Saving, ARunRecordIsReadAgainOnlyOnceItsTextHasChanged) {
+  Save();
+  ASSERT_TRUE(Continue());
+  const int read = next.TextsRead();
+  EXPECT_TRUE(next.LoadGameData(loaded.player));
+  EXPECT_TRUE(next.LoadPlayerData() == played.player);
+  EXPECT_EQ(next.TextsRead(), read);
+
+  ++played.floorData.turn;
+  Save();
+  EXPECT_TRUE(next.LoadGameData(loaded.player));
+  EXPECT_EQ(loaded.floorData.turn, 1);
+  EXPECT_EQ(next.TextsRead(), read + 1);
+
+  // The hash is still that of the texts in the store.
+  store.Set("Hash2", "");
+  EXPECT_FALSE(next.LoadGameData(loaded.player));
+  EXPECT_EQ(next.TextsRead(), read + 1);
+}
+
+TEST_F(Saving, ARefusedRunRecordIsRefusedAgainWithoutBeingRead) {
+  played.player.messages.assign(Setting::MESSAGE_MAX + 1, "");
+  Save();
+  EXPECT_FALSE(Continue());
+  const int read = next.TextsRead();
+  loaded.systemData.itemBox.clear();
+  EXPECT_FALSE(next.LoadGameData(loaded.player));
+  EXPECT_EQ(next.TextsRead(), read);
+  EXPECT_TRUE(loaded.player == PlayerData(loaded.systemData, loaded.dungeonData));
+}
+
 TEST_F(Saving, OnlyLivingMonstersAreStored) {
   played.enemiesData.enemyDataList.emplace_back(Monster::Wolf);
   played.Enemy().hp = 0;
