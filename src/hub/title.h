@@ -50,8 +50,8 @@ class Title : public SceneObject {
   void DisplayDungeonDetail(int num);
   void DungeonStart();
 
-  // The ritual altar: altar.cpp. While the altar or its sneak doll would refuse the player, its
-  // button shows locked.
+  // The ritual altar: altar.cpp. Until the story opens the altar or its sneak doll, its button
+  // shows locked.
   static bool ExDungeonOpens();
   static bool ExDungeonSneakOpens();
   void DisplayExDungeon();
@@ -96,8 +96,8 @@ class Title : public SceneObject {
   void MemoirsPrevious();
   void MemoirsReturn();
 
-  // Blood books: blood_books.cpp. Locked in the workshop and on a memoir's page while they would
-  // refuse.
+  // Blood books: blood_books.cpp. Locked in the workshop and on a memoir's page until the story
+  // opens them.
   static bool BloodBookOpens();
   void MemoirsToBook();
   void MemoirsToBookSubmit();

@@ -43,8 +43,8 @@ struct View {
 
 View AddView(Widget& screen, Action onBack);
 
-// A button that would refuse the player is dimmed and locked, and a tap still hears why. Its look
-// asks what the button's own operation asks.
+// A button that the story has yet to open is dimmed and locked, and a tap still hears why. Its look
+// asks what the button's own operation asks first.
 void LockWhileClosed(Button& button, bool (*opens)());
 
 // A menu stands at the foot of a body, in the thumb's reach. Hidden buttons leave no gap.
