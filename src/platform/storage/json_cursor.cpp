@@ -53,6 +53,17 @@ bool Cursor::AcceptKey(std::string_view key) {
 }
 
 std::optional<Cursor::Value> Cursor::TakeValue() {
+  // Nearly every text holds no escapes, and is taken straight from the JSON in one copy.
+  SkipSpace();
+  if (*next == '"') {
+    const char* end = next + 1;
+    while (static_cast<unsigned char>(*end) >= ' ' && *end != '"' && *end != '\\') ++end;
+    if (*end == '"') {
+      std::string text(next + 1, end);
+      next = end + 1;
+      return text;
+    }
+  }
   // Iteratively, so that no depth of nesting can overflow the stack.
   constexpr unsigned FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag;
   thread_local rapidjson::Reader parser;  // keeps its buffer from one value to the next

@@ -114,6 +114,8 @@ TEST(Json, RefusesWhatIsNotTheRecord) {
       R"({"owner":"a",})",
       R"({"owner":"a" "cards":[]})",
       R"({"owner)",
+      R"({"owner":"a)",
+      "{\"owner\":\"a\tb\"}",
       R"({"cards":[{},]})",
       R"({"cards":[{}{}]})",
       R"({"trump":nul})",
