@@ -73,6 +73,17 @@ TEST_F(Store, OnlyWhatIsFlushedLasts) {
   EXPECT_THAT(SqliteFile(Path()).Read(), ElementsAre(Pair("empty", ""), Pair("odd", odd)));
 }
 
+TEST_F(Store, ValuesThatAreNotTextsReadAsTheirText) {
+  SqliteFile(Path()).Read();
+  sqlite3* other = nullptr;
+  sqlite3_open(Path().c_str(), &other);
+  sqlite3_exec(other, "INSERT INTO prefs VALUES('number', 7), ('none', NULL), ('text', 'a')",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_THAT(SqliteFile(Path()).Read(),
+              ElementsAre(Pair("none", ""), Pair("number", "7"), Pair("text", "a")));
+}
+
 TEST_F(Store, AFlushWritesOnlyWhatChanged) {
   MemoryFile file;
   file.entries = {{"a", "1"}, {"b", "1"}};

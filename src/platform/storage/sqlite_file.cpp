@@ -102,11 +102,25 @@ class Statement {
     return text ? std::string(text, sqlite3_column_bytes(statement, index)) : std::string();
   }
 
+  sqlite3_int64 Number(int index) { return sqlite3_column_int64(statement, index); }
+
  private:
   sqlite3* database;
   sqlite3_stmt* statement = nullptr;
   int bound = 0;
 };
+
+// The value of a row straight into a text of its own, where a column would be a copy of a copy.
+std::string ReadValue(sqlite3* database, sqlite3_int64 row) {
+  sqlite3_blob* opened = nullptr;
+  const int result = sqlite3_blob_open(database, "main", "prefs", "value", row, 0, &opened);
+  const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, sqlite3_blob_close);
+  if (result != SQLITE_OK) Fail(database);
+  std::string value(sqlite3_blob_bytes(blob.get()), '\0');
+  const int size = static_cast<int>(value.size());
+  if (sqlite3_blob_read(blob.get(), value.data(), size, 0) != SQLITE_OK) Fail(database);
+  return value;
+}
 
 }  // namespace
 
@@ -135,9 +149,15 @@ SqliteFile::SqliteFile(fs::path filePath)
 
 PreferenceFile::Entries SqliteFile::Read() {
   try {
+    sqlite3* const db = database.get();
     Entries entries;
-    Statement rows(database.get(), "SELECT key, value FROM prefs");
-    while (rows.Step()) entries.emplace(rows.Column(0), rows.Column(1));
+    // A text can be hundreds of megabytes long. The few values that are not texts, which only
+    // another program could have stored, are read as the texts that SQLite makes of them.
+    Statement texts(db, "SELECT key, rowid FROM prefs WHERE typeof(value) IN ('text', 'blob')");
+    while (texts.Step()) entries.emplace(texts.Column(0), ReadValue(db, texts.Number(1)));
+    Statement others(db,
+                     "SELECT key, value FROM prefs WHERE typeof(value) NOT IN ('text', 'blob')");
+    while (others.Step()) entries.emplace(others.Column(0), others.Column(1));
     return entries;
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(Explain("read", error));
