@@ -1,6 +1,6 @@
 // The targets: LoadFullSave takes at most twice as long as BareParse, WriteFullSave no longer than
-// LoadFullSave, PauseSave well under a frame (33 ms), and LoadReorderedProgress at most twice as
-// long as LoadProgress.
+// LoadFullSave, PauseSave well under a frame (33 ms), LoadReorderedProgress at most twice as long
+// as LoadProgress, and LoadLongLog reads each of its six texts once.
 
 #include <cstdint>
 #include <string>
@@ -123,12 +123,44 @@ void LoadReorderedProgress(benchmark::State& state) {
   LoadProgressFrom(state, Reversed(Shared().store.Get("SystemData")));
 }
 
+// A signed log of 10,000 lines of 3,000 characters, far longer than play makes: the launch reads
+// and refuses it, then Continue and the player's start after it refuse it again.
+void LoadLongLog(benchmark::State& state) {
+  constexpr int LINES = 10'000;
+  constexpr int CHARACTERS = 3'000;
+  Preferences store;
+  {
+    SavedRecords records;
+    PlayerData player(records.systemData, records.dungeonData);
+    player.messages.assign(LINES, std::string(CHARACTERS, 'a'));
+    SaveUtil(store, records).SaveGameData(player, {}, true);
+  }
+  int textsRead = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    SavedRecords records;
+    SaveUtil save(store, records);
+    save.LoadSystemData();
+    save.LoadConfigData();
+    save.LoadRankingData();
+    save.LoadDungeonData();
+    save.LoadFloorData();
+    save.LoadEnemiesData();
+    PlayerData player = save.LoadPlayerData();
+    if (save.LoadGameData(player)) state.SkipWithError("the log was not refused");
+    player = save.LoadPlayerData();
+    textsRead = save.TextsRead();
+  }
+  state.counters["bytes"] = static_cast<double>(store.Get("PlayerData").size());
+  state.counters["textsRead"] = textsRead;
+}
+
 BENCHMARK(BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadFullSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteFullSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(PauseSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadProgress)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadReorderedProgress)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLongLog)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvantor
