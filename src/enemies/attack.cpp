@@ -23,10 +23,12 @@ std::vector<Enemy*> Bystanders(const Enemy& confused) {
   return bystanders;
 }
 
+// Only a neighbour can be mistaken for the player.
 const Enemy* MistakenPrey(const Enemy& hunter) {
-  const auto found = std::ranges::find_if(
-      Game().enemies, [&](const Enemy* other) { return hunter.IsMistake(*other); });
-  return found == Game().enemies.end() ? nullptr : *found;
+  const std::vector<Enemy*> near = Game().enemies.Around(hunter.toXY, 1);
+  const auto found =
+      std::ranges::find_if(near, [&](const Enemy* other) { return hunter.IsMistake(*other); });
+  return found == near.end() ? nullptr : *found;
 }
 
 // Whom a monster strikes whatever it had chosen to do, if anyone.

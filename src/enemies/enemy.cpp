@@ -34,6 +34,10 @@ void Enemy::onFrame() {
 
 void Enemy::onDestroy() { SetShown(false); }
 
+void Enemy::OnCellChanged(Cell from) {
+  if (listOrder != 0) Game().enemies.Moved(*this, from);
+}
+
 bool Enemy::IsNearPlayer(int cells) const { return GameUtil::IsAround(*this, ThePlayer(), cells); }
 
 Enemy& Enemy::Beget(Cell cell, Cell facing) const {

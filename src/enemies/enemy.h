@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -101,7 +102,12 @@ class Enemy : public MovingObject {
   bool isDisplayDamage = false;
   bool isDisplayStatus = false;
 
+ protected:
+  void OnCellChanged(Cell from) override;
+
  private:
+  friend class MonsterList;
+
   // enemy.cpp
   void AdvanceFrame();
   bool HasAttackEnded();
@@ -133,6 +139,7 @@ class Enemy : public MovingObject {
   void Split();
 
   const Camera* camera = nullptr;
+  std::uint64_t listOrder = 0;  // its number in the turn list, 0 while it is not there
 };
 
 }  // namespace kelvantor

@@ -11,6 +11,7 @@
 #include "data/save/saved_records.h"
 #include "engine/board_manager.h"
 #include "engine/hub_widgets.h"
+#include "engine/monster_list.h"
 #include "platform/scene/scene_object.h"
 
 namespace kelvantor {
@@ -76,7 +77,7 @@ class GameManager : public SceneObject, public SavedRecords, public MessageLog {
   BoardManager boardScript;
 
   Player* player = nullptr;
-  std::vector<Enemy*> enemies;  // in turn order; the dead stay listed until the turn drops them
+  MonsterList enemies;  // in turn order; the dead stay listed until the turn drops them
   Enemy* attakingEnemy = nullptr;
   int enemyisNum = 0;  // how many the board made for this floor
 

@@ -37,7 +37,7 @@ void MovingObject::RecordWhereabouts(CharacterData& record) const {
 
 bool MovingObject::Move(Cell step) {
   if (!GameUtil::CanPassThrough(*this, step)) return false;
-  toXY = toXY + step;
+  SetCell(toXY + step);
   SlideTo(position + step.Point(), inverseMoveTime);
   return true;
 }
@@ -53,8 +53,13 @@ void MovingObject::PlaceAt(Vec2 point) {
 }
 
 void MovingObject::SnapTo(Cell cell) {
-  toXY = cell;
+  SetCell(cell);
   PlaceAt(StandingPoint(cell));
+}
+
+void MovingObject::SetCell(Cell cell) {
+  const Cell from = std::exchange(logicalCell, cell);
+  if (from != cell) OnCellChanged(from);
 }
 
 void MovingObject::Wait(float seconds) {

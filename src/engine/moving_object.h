@@ -39,6 +39,8 @@ class MovingObject : public SceneObject {
   // Both cancel the slide. SnapTo also sets the logical cell.
   void PlaceAt(Vec2 point);
   void SnapTo(Cell cell);
+  // Sets the logical cell alone; the sprite follows as the caller sees fit.
+  void SetCell(Cell cell);
 
   // Holds `isWait` for a while. There is one wait at a time: a new one replaces the last.
   void Wait(float seconds);
@@ -64,7 +66,7 @@ class MovingObject : public SceneObject {
   void AroundEffect(std::string_view message, SE se) const;
 
   Cell direction{0, -1};
-  Cell toXY;
+  const Cell& toXY = logicalCell;  // changed only through SetCell
   Vec2 moveTo;
   CharacterData* characterData = nullptr;
   SceneObject* effect = nullptr;
@@ -76,10 +78,14 @@ class MovingObject : public SceneObject {
   bool isWait = false;
   bool reset = false;  // it has warped, and must face and tint itself anew
 
+ protected:
+  virtual void OnCellChanged(Cell /*from*/) {}
+
  private:
   void SlideTo(Vec2 end, float cellsPerSecond);
   Routine SmoothMovement(Vec2 end, float cellsPerSecond);
 
+  Cell logicalCell;
   RoutineId slide{};
   RoutineId wait{};
 };

@@ -96,7 +96,7 @@ void Player::Step(Cell step) {
 
   // Those that cannot attack walk while the player does.
   isMoving = true;
-  for (Enemy* enemy : std::vector(Game().enemies)) {
+  for (Enemy* enemy : std::vector<Enemy*>(Game().enemies)) {
     enemy->TurnStart();
     if (!enemy->CanAttack()) enemy->MoveEnemy();
   }

@@ -89,10 +89,8 @@ void Fog(const SpecialUse& use) {
     use.InflictOwnStatuses();
   }
   const Cell center = use.monster.toXY + use.monster.direction * FOG_CENTER;
-  for (Enemy* other : Game().enemies) {
-    if (GameUtil::IsAround(other->toXY, center, 1)) {
-      GameUtil::ChangeStatus(*other, use.special.Bonus2());
-    }
+  for (Enemy* other : Game().enemies.Around(center, 1)) {
+    GameUtil::ChangeStatus(*other, use.special.Bonus2());
   }
 }
 

@@ -76,7 +76,7 @@ void Shove(const SpecialUse& use) {
   if (StandsFirm(use)) return;
 
   monster.adjustPosition = monster.direction.Point() * (SHOVE_REACH - 1);  // onwards, not back
-  monster.toXY = use.player.toXY;
+  monster.SetCell(use.player.toXY);
   if (!IsFreeCell(use.player.toXY + monster.direction)) {
     const std::vector<Cell> ways = FreeStepsFrom(use.player.toXY);
     monster.direction = ways.empty() ? -monster.direction : Random::Pick(ways);
@@ -94,8 +94,8 @@ void CrashIntoMonsters(const SpecialUse& use) {
   const Cell behind = use.player.toXY + use.monster.direction;
   if (GameUtil::IsInWall(behind)) return;
   const AttrArray offense = use.Strength(RunBonus(use, DRAG_BONUS));
-  for (Enemy* other : Game().enemies) {
-    if (other->toXY == behind) other->LoseHp(GameUtil::CalcDamage(use.monster, *other, offense));
+  for (Enemy* other : Game().enemies.Around(behind, 0)) {
+    other->LoseHp(GameUtil::CalcDamage(use.monster, *other, offense));
   }
 }
 

@@ -17,21 +17,20 @@ constexpr float GLOW_LIFT = -0.2F;
 // Healing. `num` is the patient's place in the turn list.
 
 bool FindPatient(const SpecialUse& use) {
-  const std::vector<Enemy*>& enemies = Game().enemies;
-  const auto found = std::ranges::find_if(enemies, [&](const Enemy* other) {
+  const std::vector<Enemy*> near = Game().enemies.Around(use.monster.toXY, 1);
+  const auto found = std::ranges::find_if(near, [&](const Enemy* other) {
     return other != &use.monster && other->IsAlive() &&
-           other->enemyData.hp < other->enemyData.maxHp &&
-           GameUtil::IsAround(use.monster, *other, 1);
+           other->enemyData.hp < other->enemyData.maxHp;
   });
-  if (found == enemies.end()) return false;
-  use.special.num = static_cast<int>(found - enemies.begin());
+  if (found == near.end()) return false;
+  use.special.num = static_cast<int>(Game().enemies.IndexOf(**found));
   return true;
 }
 
 // Null when it has fallen since it was chosen.
 Enemy* Patient(const SpecialUse& use) {
   const auto place = static_cast<std::size_t>(use.special.num);
-  const std::vector<Enemy*>& enemies = Game().enemies;
+  const MonsterList& enemies = Game().enemies;
   return place < enemies.size() && enemies[place]->IsAlive() ? enemies[place] : nullptr;
 }
 

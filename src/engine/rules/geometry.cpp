@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "enemies/enemy.h"
 #include "engine/game_manager.h"
@@ -15,9 +16,7 @@ bool BlocksSteps(Cell cell) {
   return GameUtil::IsOutOfMap(cell) || CodeAt(cell) == FloorData::WALL;
 }
 
-auto LivesOn(Cell cell) {
-  return [cell](const Enemy* enemy) { return enemy->IsAlive() && enemy->toXY == cell; };
-}
+bool IsAlive(const Enemy* enemy) { return enemy->IsAlive(); }
 
 }  // namespace
 
@@ -28,20 +27,19 @@ bool GameUtil::IsAround(const MovingObject& a, const MovingObject& b, int around
 }
 
 int GameUtil::CountCharacter(Cell cell) {
-  const auto monsters = std::ranges::count_if(Game().enemies, LivesOn(cell));
+  const auto monsters = std::ranges::count_if(Game().enemies.On(cell), IsAlive);
   return static_cast<int>(monsters) + (Game().player->toXY == cell ? 1 : 0);
 }
 
 Enemy* GameUtil::GetEnemy(Cell cell) {
-  const auto found = std::ranges::find_if(Game().enemies, LivesOn(cell));
-  return found == Game().enemies.end() ? nullptr : *found;
+  const std::span<Enemy* const> there = Game().enemies.On(cell);
+  const auto found = std::ranges::find_if(there, IsAlive);
+  return found == there.end() ? nullptr : *found;
 }
 
 std::vector<Enemy*> GameUtil::GetAroundEnemies(const MovingObject& center, int around) {
-  std::vector<Enemy*> near;
-  for (Enemy* enemy : Game().enemies) {
-    if (enemy->IsAlive() && IsAround(center, *enemy, around)) near.push_back(enemy);
-  }
+  std::vector<Enemy*> near = Game().enemies.Around(center.toXY, around);
+  std::erase_if(near, [](const Enemy* enemy) { return !enemy->IsAlive(); });
   return near;
 }
 
@@ -50,8 +48,7 @@ bool GameUtil::CanPassThrough(const MovingObject& mo, Cell step) {
 }
 
 bool GameUtil::CanPassThroughWoP(const MovingObject& mo, Cell step) {
-  const auto blocks = [&](const Enemy* enemy) { return enemy->toXY == mo.toXY + step; };
-  return std::ranges::none_of(Game().enemies, blocks) && CanPassThroughWoC(mo, step);
+  return Game().enemies.On(mo.toXY + step).empty() && CanPassThroughWoC(mo, step);
 }
 
 bool GameUtil::CanPassThroughWoC(const MovingObject& mo, Cell step) {

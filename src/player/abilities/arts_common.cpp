@@ -34,7 +34,7 @@ void Player::ArtsAttack(int value) {
   Enemy* enemy = GameUtil::GetEnemy(CellAhead(*this));
   if (enemy == nullptr) return Sound().PlaySingle(SE::Swing);
   ArtHit(*this, *useItem, *enemy, value);
-  if (!enemy->IsAlive()) std::erase(Game().enemies, enemy);
+  if (!enemy->IsAlive()) Game().enemies.Remove(enemy);
 }
 
 }  // namespace kelvantor

@@ -33,12 +33,12 @@ bool StrikeIfWalled(Player& player, ItemData& art) {
 // Changes only the logical cell; a lunge brings the figure along.
 bool TryStep(Player& player, Cell step) {
   if (!GameUtil::CanPassThrough(player, step)) return false;
-  player.toXY = player.toXY + step;
+  player.SetCell(player.toXY + step);
   return true;
 }
 
 void StepInto(Player& player, const Lunge& lunge) {
-  player.toXY = CellAhead(player);
+  player.SetCell(CellAhead(player));
   LungeFromCell(player, lunge);
 }
 
@@ -74,7 +74,7 @@ void HopAside(Player& player) {
     player.Warp();
     return;
   }
-  player.toXY = *cell;
+  player.SetCell(*cell);
   player.ForceMove(MovingObject::StandingPoint(*cell) - player.position, HOP_SPEED);
 }
 
@@ -108,7 +108,7 @@ void StartDash(Player& player, ItemData& art) {
     player.UpdateEquipAnimater();
     player.SetDirection(heading);
   }
-  player.toXY = first + heading * (art.price - 1);
+  player.SetCell(first + heading * (art.price - 1));
   LungeFromCell(player, DASH);
   player.SetDirection(heading);
   Sound().PlaySingle(SE::Swing);
@@ -175,7 +175,7 @@ void StartHeadBreak(Player& player, ItemData& art) {
   if (Enemy* enemy = GameUtil::GetEnemy(CellAhead(player))) {
     const bool pinned = !GameUtil::HasRoomFor(*enemy, beyond);
     // A pushed monster takes the blow out of reach, but one that dies of it falls where it stood.
-    if (!pinned) enemy->toXY = beyond;
+    if (!pinned) enemy->SetCell(beyond);
     ArtHit(player, art, *enemy, pinned ? 1 : 0);
     if (!pinned && enemy->IsAlive()) GameUtil::ForceMoveTo(*enemy, beyond);
     holdsGround = pinned && enemy->IsAlive();
