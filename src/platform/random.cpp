@@ -11,6 +11,8 @@ std::mt19937 generator;
 
 void Seed(std::uint32_t seed) { generator.seed(seed); }
 
+void Skip(std::uint64_t draws) { generator.discard(draws); }
+
 int Range(int low, int high) {
   if (high <= low) return low;
   // The standard distributions differ between libraries; scaling a draw does not.

@@ -11,6 +11,9 @@ void Seed(std::uint32_t seed);
 // From `low` up to but not including `high`; `low` when the range is empty.
 int Range(int low, int high);
 
+// Leaves the generator as `draws` calls of Range over ranges that are not empty would.
+void Skip(std::uint64_t draws);
+
 // True `percent` times in a hundred. Always draws, even for a sure outcome.
 inline bool Chance(int percent) { return Range(0, 100) < percent; }
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "enemies/enemy.h"
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "engine/moving_object.h"
@@ -10,6 +14,7 @@ namespace {
 
 constexpr int SIGHT = 4;  // a warp out of sight lands further than this from the player
 constexpr int OUT_OF_SIGHT_ATTEMPTS = 200;
+constexpr int OUT_OF_SIGHT_DRAWS = 100;
 
 Cell AnyCell() {
   const Grid<int>& map = Game().floorData.mapData;
@@ -17,6 +22,35 @@ Cell AnyCell() {
 }
 
 bool IsFree(Cell cell) { return GameUtil::IsInRoom(cell) && GameUtil::CountCharacter(cell) == 0; }
+
+// The same as looking for a free cell in a full room, without the draws that find nothing: a
+// crowded floor may have a warp for each of thousands of monsters in one turn. It costs a look at
+// every cell, which a search with many more draws than cells saves many times over.
+bool HasNoFreeCell() {
+  const Grid<int>& map = Game().floorData.mapData;
+  const auto isTaken = [](Cell cell) {
+    return cell == Game().player->toXY ||
+           std::ranges::any_of(Game().enemies.On(cell), &Enemy::IsAlive);
+  };
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) {
+      if (GameUtil::IsInRoom({x, y}) && !isTaken({x, y})) return false;
+    }
+  }
+  return true;
+}
+
+// What `searches` searches of `retryLimit` draws each that find nothing take from the generator.
+void SkipFailedSearches(int searches, int retryLimit) {
+  const Grid<int>& map = Game().floorData.mapData;
+  const int perCell = (map.Width() > 0 ? 1 : 0) + (map.Height() > 0 ? 1 : 0);
+  Random::Skip(static_cast<std::uint64_t>(searches) * retryLimit * perCell);
+}
+
+bool IsLongerThanALook(int retryLimit) {
+  const Grid<int>& map = Game().floorData.mapData;
+  return retryLimit != GameUtil::NO_LIMIT && retryLimit > map.Width() * map.Height();
+}
 
 // The draw that reaches the limit is not looked at.
 std::optional<Cell> Search(int retryLimit, const auto& draw, const auto& suits) {
@@ -29,9 +63,13 @@ std::optional<Cell> Search(int retryLimit, const auto& draw, const auto& suits) 
 
 // Settles for the last attempt's cell when none is far enough.
 std::optional<Cell> DrawCellOutOfSight() {
+  if (HasNoFreeCell()) {
+    SkipFailedSearches(OUT_OF_SIGHT_ATTEMPTS, OUT_OF_SIGHT_DRAWS);
+    return std::nullopt;
+  }
   std::optional<Cell> cell;
   for (int attempt = 0; attempt < OUT_OF_SIGHT_ATTEMPTS; ++attempt) {
-    cell = GameUtil::RandomCharacterPositionInAnyRoom(100);
+    cell = GameUtil::RandomCharacterPositionInAnyRoom(OUT_OF_SIGHT_DRAWS);
     if (cell && !GameUtil::IsAround(*cell, Game().player->toXY, SIGHT)) break;
   }
   return cell;
@@ -44,6 +82,10 @@ std::optional<Cell> GameUtil::RandomPositionInAnyRoom(int retryLimit) {
 }
 
 std::optional<Cell> GameUtil::RandomCharacterPositionInAnyRoom(int retryLimit) {
+  if (IsLongerThanALook(retryLimit) && HasNoFreeCell()) {
+    SkipFailedSearches(1, retryLimit);
+    return std::nullopt;
+  }
   return Search(retryLimit, AnyCell, IsFree);
 }
 
