@@ -7,21 +7,25 @@ namespace kelvantor {
 RoutineId Scheduler::Start(const SceneObject& owner, Routine routine) {
   const RoutineId id{++started};
   Task& task = *tasks.emplace_back(std::make_unique<Task>(Task{id, &owner, std::move(routine)}));
+  byOwner[&owner].push_back(&task);
   task.routine.Attach(task.cursor);
   Run(task);
   return id;
 }
 
 bool Scheduler::IsRunning(RoutineId id) const {
-  return std::ranges::any_of(tasks, [id](auto& task) { return task->id == id && !task->ended; });
+  const Task* task = Find(id);
+  return task && !task->ended;
 }
 
 void Scheduler::Stop(RoutineId id) {
-  for (const auto& task : tasks) task->ended |= task->id == id;
+  if (Task* task = Find(id)) task->ended = true;
 }
 
 void Scheduler::StopAll(const SceneObject& owner) {
-  for (const auto& task : tasks) task->ended |= task->owner == &owner;
+  if (const auto found = byOwner.find(&owner); found != byOwner.end()) {
+    for (Task* task : found->second) task->ended = true;
+  }
 }
 
 // Both passes count, since a resumed routine may start others and so grow the list.
@@ -43,7 +47,19 @@ void Scheduler::ResumeAtEndOfFrame() {
 }
 
 void Scheduler::DropEnded() {
+  for (const auto& task : tasks) {
+    if (!task->ended) continue;
+    const auto owned = byOwner.find(task->owner);
+    std::erase(owned->second, task.get());
+    if (owned->second.empty()) byOwner.erase(owned);
+  }
   std::erase_if(tasks, [](const auto& task) { return task->ended; });
+}
+
+Scheduler::Task* Scheduler::Find(RoutineId id) const {
+  const auto found =
+      std::ranges::lower_bound(tasks, id, {}, [](const auto& task) { return task->id; });
+  return found != tasks.end() && (*found)->id == id ? found->get() : nullptr;
 }
 
 void Scheduler::Run(Task& task) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/routine.h"
@@ -43,8 +44,11 @@ class Scheduler {
   };
 
   void Run(Task& task) const;
+  Task* Find(RoutineId id) const;
 
-  std::vector<std::unique_ptr<Task>> tasks;
+  std::vector<std::unique_ptr<Task>> tasks;  // in the order started, so also by id
+  // So that an object with many neighbours stops its own routines without looking at theirs.
+  std::unordered_map<const SceneObject*, std::vector<Task*>> byOwner;
   std::uint64_t started = 0;
   std::uint64_t step = 0;
 };
