@@ -1,3 +1,4 @@
+#include <optional>
 #include <regex>
 
 #include "hub/hub_test.h"
@@ -48,9 +49,12 @@ TEST_F(Help, NoOpenEntrySendsTheReaderToOneThatIsLocked) {
       {Setting::HELP_NAME_BATTLE, Setting::HELP_DESC_BATTLE},
       {Setting::HELP_NAME_BADSTATUS, Setting::HELP_DESC_BADSTATUS},
   }}};
-  const auto tabNamed = [](std::string_view label) {
+  const auto tabNamed = [](std::string_view label) -> std::optional<TITLE_HELP> {
     const auto tabs = Values<TITLE_HELP>();
-    return *std::ranges::find(tabs, label, [](TITLE_HELP tab) { return HELP_TAB_NAME[tab]; });
+    const auto found =
+        std::ranges::find(tabs, label, [](TITLE_HELP tab) { return HELP_TAB_NAME[tab]; });
+    if (found == tabs.end()) return std::nullopt;
+    return *found;
   };
   const std::regex reference("(?:『(.+?)』の)?「(.+?)」");
   int followed = 0;
@@ -67,12 +71,17 @@ TEST_F(Help, NoOpenEntrySendsTheReaderToOneThatIsLocked) {
       for (int number : open[tab]) {
         const std::string text(tables[tab].second[number - 1]);
         for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
-          const TITLE_HELP target = (*it)[1].matched ? tabNamed(it->str(1)) : tab;
-          const auto names = tables[target].first;
+          const std::optional<TITLE_HELP> target = (*it)[1].matched ? tabNamed(it->str(1)) : tab;
+          if (!target) {
+            ADD_FAILURE() << it->str(0) << " from " << tables[tab].first[number - 1]
+                          << " names no tab";
+            continue;
+          }
+          const auto names = tables[*target].first;
           const auto name = std::ranges::find(names, it->str(2));
           if (name == names.end()) continue;  // a button or a saying, not an entry
           ++followed;
-          EXPECT_THAT(open[target], testing::Contains(name - names.begin() + 1))
+          EXPECT_THAT(open[*target], testing::Contains(name - names.begin() + 1))
               << it->str(0) << " from " << tables[tab].first[number - 1] << " at progress "
               << progress;
         }

@@ -50,6 +50,8 @@ TEST(RichText, KeepsNumbersDoubledMarksAndShortTermsWhole) {
       {"あいう+5%", 4, "あいう|+5%"},
       {"あいう２ターン", 4, "あいう|２ターン"},
       {"あいう１個", 4, "あいう|１個"},
+      {"あいう１種類", 5, "あいう|１種類"},
+      {"あいう６職種", 5, "あいう|６職種"},
       {"あいう１あ", 4, "あいう１|あ"},
       {"１２３４５６", 4, "１２３４|５６"},
       {"あいう――", 4, "あいう|――"},
@@ -61,7 +63,15 @@ TEST(RichText, KeepsNumbersDoubledMarksAndShortTermsWhole) {
       {"あ「いうえおか」", 7, "あ|「いうえおか」"},
       {"あ「いうえおか」", 6, "あ「いうえお|か」"},
       {"あ「いうえおかき」", 8, "あ「いうえおか|き」"},
-      {"あい「う\nえ」", 4, "あい「う|え」"}};
+      {"あい「う\nえ」", 4, "あい「う|え」"},
+      // A kept run gives way before a mark that may not start a line, and a line never grows
+      // wider than it is.
+      {"あ「鎧に入れる」。", 7, "あ「鎧に入れ|る」。"},
+      {"あ「鎧に入れる」。", 8, "あ|「鎧に入れる」。"},
+      {"あいう７５％。", 3, "あいう|７|５％。"},
+      {"あ（１２３）", 4, "あ|（１２|３）"},
+      {"a+１２３４５", 4, "a+１２３|４５"},
+      {"a(（（（あ", 4, "a(（（（|あ"}};
   for (const auto& [text, width, lines] : cases) {
     EXPECT_EQ(Lines(text, static_cast<float>(width) * FORMAT.size), lines) << text;
   }

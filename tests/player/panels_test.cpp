@@ -153,13 +153,13 @@ TEST_F(Panels, TheMenuBorrowsTheMinimapAndGivesItBack) {
 TEST_F(Panels, TheStatusPageSaysWhenItHasNoSkillOrItemToList) {
   Start();
   Tap("メニュー");
-  EXPECT_TRUE(Shows("\n\n＜スキル＞\n  なし\n\n＜アイテム＞\n  なし\n\n"));
+  EXPECT_TRUE(Shows("\n\n＜スキル＞\n なし\n\n＜アイテム＞\n なし\n\n"));
   Tap("閉じる");
 
   Start({.items = {ItemData(Potion::Restart)}, .skills = {Skill::Guard}});
   Tap("メニュー");
   EXPECT_TRUE(Shows("\n\n＜スキル＞\n 1.守護者\n\n＜アイテム＞\n 1."));
-  EXPECT_FALSE(Shows("  なし"));
+  EXPECT_FALSE(Shows("＞\n なし"));
 }
 
 TEST_F(Panels, VolumesCountAtOnceAndTogglesOnLeavingTheMenu) {

@@ -23,10 +23,11 @@ constexpr std::size_t LONGEST_KEPT_TERM = 5;  // characters between the brackets
 constexpr std::u32string_view SIGNS = U"+-＋－−±";
 constexpr std::u32string_view DECIMAL_POINTS = U".．";
 // Longer units first, so that the longest one is taken.
-constexpr std::array<std::u32string_view, 28> UNITS = {
-    U"ターン", U"マス", U"％", U"%",  U"‰",  U"℃",  U"°",  U"個", U"体", U"回",
-    U"種",     U"層",   U"冊", U"点", U"分", U"秒", U"位", U"日", U"倍", U"枚",
-    U"人",     U"年",   U"月", U"時", U"度", U"割", U"匹", U"つ"};
+constexpr auto UNITS = std::to_array<std::u32string_view>({
+    U"ターン", U"マス", U"方向", U"職種", U"種類", U"％", U"%",  U"‰",  U"℃",  U"°",  U"個",
+    U"体",     U"回",   U"種",   U"層",   U"冊",   U"点", U"分", U"秒", U"位", U"日", U"倍",
+    U"枚",     U"人",   U"年",   U"月",   U"時",   U"度", U"割", U"匹", U"つ", U"行",
+});
 // Drawn as one long mark: …… and ――.
 constexpr std::u32string_view DOUBLED_MARKS = U"…‥―—";
 constexpr std::size_t LONGEST_TAG = 32;
@@ -109,6 +110,8 @@ bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c 
 
 bool IsIn(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
 
+bool Fits(float extent, float width) { return extent <= width + 0.01F; }
+
 // A character to show, as the tags left it; a line feed ends a paragraph.
 struct Styled {
   char32_t character;
@@ -116,23 +119,28 @@ struct Styled {
   std::optional<Color> color;
 };
 
+// Whether a line may end before a character. A break that the rules for line starts and ends
+// forbid is the last resort, and a break inside a run read as one is tried before it.
+enum class Break : std::uint8_t { Forbidden, InKeptRun, Allowed };
+
 // Where a line may break: before each character, by the rules for pairs of characters and for
 // the runs that are read as one. `width` is the line's, which a kept term must fit in.
 class BreakRules {
  public:
-  BreakRules(std::span<const Styled> text, float width) : text(text), allowed(text.size()) {
+  BreakRules(std::span<const Styled> text, float width) : text(text), breaks(text.size()) {
     for (std::size_t i = 1; i < text.size(); ++i) {
-      allowed[i] = MayBreakBetween(text[i - 1].character, text[i].character);
+      const bool mayBreak = MayBreakBetween(text[i - 1].character, text[i].character);
+      breaks[i] = mayBreak ? Break::Allowed : Break::Forbidden;
     }
     for (std::size_t i = 0, numberEnd = 0; i < text.size(); ++i) {
       const char32_t c = text[i].character;
       if (IsDigit(c) && i >= numberEnd) numberEnd = KeepNumber(i);
-      if (i > 0 && IsIn(DOUBLED_MARKS, c) && text[i - 1].character == c) allowed[i] = false;
+      if (i > 0 && IsIn(DOUBLED_MARKS, c) && text[i - 1].character == c) Join(i - 1, i + 1);
       if (IsIn(OPENING_BRACKETS, c)) KeepShortTerm(i, width);
     }
   }
 
-  bool MayBreakBefore(std::size_t i) const { return allowed[i]; }
+  Break Before(std::size_t i) const { return breaks[i]; }
 
  private:
   char32_t At(std::size_t i) const { return i < text.size() ? text[i].character : U'\0'; }
@@ -161,7 +169,8 @@ class BreakRules {
     return true;
   }
 
-  // A short term moves whole to the next line, with its brackets, when the next line holds it.
+  // A short term moves whole to the next line, with its brackets, when the next line holds it
+  // and the marks that may not start a line after it, such as 」。
   void KeepShortTerm(std::size_t opening, float width) {
     const char32_t open = text[opening].character;
     const char32_t close = CLOSING_BRACKETS[OPENING_BRACKETS.find(open)];
@@ -177,18 +186,25 @@ class BreakRules {
         --depth;
         continue;
       }
-      if (i > opening + 1 && termWidth <= width + 0.01F) Join(opening, i + 1);
+      for (std::size_t next = i + 1;
+           next < text.size() && !MayBreakBetween(text[next - 1].character, text[next].character);
+           ++next) {
+        termWidth += Advance(text[next].character, text[next].size);
+      }
+      if (i > opening + 1 && Fits(termWidth, width)) Join(opening, i + 1);
       return;
     }
   }
 
-  // No break inside [begin, end).
+  // A break inside [begin, end) is the last but one resort.
   void Join(std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin + 1; i < end; ++i) allowed[i] = false;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+      if (breaks[i] == Break::Allowed) breaks[i] = Break::InKeptRun;
+    }
   }
 
   std::span<const Styled> text;
-  std::vector<bool> allowed;
+  std::vector<Break> breaks;
 };
 
 // Collects glyphs into lines.
@@ -196,15 +212,15 @@ class LineBreaker {
  public:
   LineBreaker(const TextFormat& format, float width) : format(format), width(width) {}
 
-  // `mayBreakBefore`: whether the line may end before this character, should it not fit.
-  void Add(const Styled& styled, bool mayBreakBefore) {
+  // `before`: whether the line may end before this character, should it not fit.
+  void Add(const Styled& styled, Break before) {
     const float advance = Advance(styled.character, styled.size);
-    if (format.wraps && !glyphs.empty() && penX + advance > width + 0.01F) {
+    if (format.wraps && !glyphs.empty() && !Fits(penX + advance, width)) {
       if (styled.character == U' ') return;
-      EndLine(BreakPoint(mayBreakBefore), styled.size);
+      EndLine(BreakPoint(before, advance), styled.size);
     }
     glyphs.push_back({styled.character, penX, styled.size, styled.color});
-    breaks.push_back(mayBreakBefore);
+    breaks.push_back(before);
     penX += advance;
   }
 
@@ -217,12 +233,17 @@ class LineBreaker {
   }
 
  private:
-  // How many glyphs stay on the line when the next does not fit. Where nothing may break, the
-  // line breaks before the next rather than overflow.
-  std::size_t BreakPoint(bool nextMayBreakBefore) const {
-    if (nextMayBreakBefore) return glyphs.size();
-    for (std::size_t count = glyphs.size() - 1; count > 0; --count) {
-      if (breaks[count]) return count;
+  // How many glyphs stay on the line when the next, `advance` wide, does not fit: the last break
+  // after which the rest of the line and the next fit, the allowed ones first, then those inside
+  // kept runs. Where none is left, the line breaks before the next rather than overflow: a line
+  // is wider than `width` only when a single character is.
+  std::size_t BreakPoint(Break next, float advance) const {
+    for (Break least : {Break::Allowed, Break::InKeptRun}) {
+      if (next >= least) return glyphs.size();
+      for (std::size_t count = glyphs.size() - 1;
+           count > 0 && Fits(penX - glyphs[count].x + advance, width); --count) {
+        if (breaks[count] >= least) return count;
+      }
     }
     return glyphs.size();
   }
@@ -252,7 +273,7 @@ class LineBreaker {
   float width;
   TextLayout layout;
   std::vector<Glyph> glyphs;
-  std::vector<bool> breaks;  // per glyph: whether the line may break before it
+  std::vector<Break> breaks;  // per glyph: whether the line may break before it
   float penX = 0;
 };
 
@@ -289,7 +310,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, float wid
     if (shown[i].character == U'\n') {
       lines.NewLine(shown[i].size);
     } else {
-      lines.Add(shown[i], rules.MayBreakBefore(i));
+      lines.Add(shown[i], rules.Before(i));
     }
   }
   return lines.Finish();

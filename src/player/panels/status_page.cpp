@@ -60,7 +60,7 @@ std::string BadStatusSection(const PlayerData& data) {
 // An empty list says so, as the mansion's pages do.
 std::string NumberedSection(std::string_view heading, const std::vector<ItemData>& entries) {
   std::string text = Cat(heading, '\n');
-  if (entries.empty()) Append(text, "  なし\n");
+  if (entries.empty()) Append(text, " なし\n");
   int number = 0;
   for (const ItemData& entry : entries) {
     const bool isFilled = GameUtil::ItemValid(entry) && !entry.IsPlaceholder();
