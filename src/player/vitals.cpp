@@ -15,8 +15,8 @@ int UnderCalamity(const PlayerData& data, int damage) {
 }
 
 void RevealNeighbours(const Player& player) {
-  for (Enemy* enemy : Game().enemies) {
-    if (!enemy->enemyData.isInvisivle || !GameUtil::IsAround(player, *enemy, 1)) continue;
+  for (Enemy* enemy : Game().enemies.Around(player.toXY, 1)) {
+    if (!enemy->enemyData.isInvisivle) continue;
     enemy->enemyData.isInvisivle = false;
     Game().Message(Cat("盾の効果で", enemy->Name(), "は姿を現した"));
     GameUtil::AddMedal(Medal::Search);
