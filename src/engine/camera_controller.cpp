@@ -29,11 +29,10 @@ void CameraController::onStart() {
 
 void CameraController::onFrame() {
   // A window can change its shape, and the board's frame with it, even where the view keeps its
-  // size. The menu has the minimap's camera for as long as it is open.
-  if (fittedScreen != App().canvas.Bounds() &&
-      !App().scene.Find<Camera>("Minimap Camera").clearsBackground) {
+  // size.
+  if (fittedScreen != App().canvas.Bounds()) {
     onStart();
-    Game().boardScript.PlaceMinimapCamera();
+    Game().player->PlaceMinimap();
   }
   if (!Game().player->isCameraNoChase) position = player.position - Vec2{0, aspectAdjust};
 }

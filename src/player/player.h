@@ -84,6 +84,8 @@ class Player : public MovingObject {
 
   // Rebuilds the derived statistics and shows them: panels/status_line.cpp.
   void UpdateStatus();
+  // Lays the minimap out for the board's frame, large while the menu is open: panels/menu.cpp.
+  void PlaceMinimap();
 
   PlayerData playerData;
 
@@ -199,6 +201,7 @@ class Player : public MovingObject {
   void OpenMenu();
   void HandleMenu(const Input& input);
   void CloseMenu();
+  void ShowLargeMinimap();  // keeps the small one for when the menu closes
   void DisplayStatusDetailView();
   void UpdateConfigView();
   void FollowVolumeSliders();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ranges>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -63,12 +64,15 @@ TEST_F(Screens, OfALateSaveAreWhole) { TourLateHub(*this, Inspector()); }
 
 TEST_F(Screens, OfTheDungeonAreWhole) { TourDungeon(*this, Inspector()); }
 
-// While the camera rests on the player, whatever stands within three steps shows whole at every
-// height, and within four at the usual heights: neither the status line, the message window, the
-// minimap nor a side of the window covers any of it. Between those heights the camera's size, which
-// is a whole number of cells, and the log's five lines can leave a fourth row or column in part
-// under the log and the minimap, or at a side.
-TEST_F(Screens, ShowWholeEveryMonsterWithinFourStepsOfThePlayer) {
+// While the camera rests on the player, whatever stands within four steps shows whole: neither the
+// status line, the message window, the minimap nor a side of the window covers any of it. The
+// camera's size is a whole number of cells, rounded from the window's shape, so the cells grow with
+// the window until the size takes a cell more, and near the top of two such stretches they are too
+// large for a fourth step. From 1012 to 1060 the fourth row below the player reaches into the
+// message window or the minimap, which cannot go lower and still keep five lines of the log above
+// the controls; from 1046 to 1060 and from 1162 to 1172 nine columns are wider than the window, and
+// the fourth ones at the sides are cut. There a monster shows whole within three steps.
+TEST_F(Screens, ShowWholeEveryMonsterWithinFourStepsOfThePlayerOrThreeWhereTheCellsAreTooLarge) {
   FloorSetup setup;
   for (int x = 3; x <= 11; ++x) {
     for (int y = 3; y <= 11; ++y) {
@@ -77,17 +81,20 @@ TEST_F(Screens, ShowWholeEveryMonsterWithinFourStepsOfThePlayer) {
   }
   StartFloor(setup);
   Game().Message("下に隠れない");
-  constexpr std::array USUAL_HEIGHTS{Canvas::MIN_HEIGHT, 1080.0F, Canvas::MAX_HEIGHT};
+  constexpr std::array THREE_STEP_BANDS{std::pair{1012.0F, 1060.0F}, std::pair{1162.0F, 1172.0F}};
   for (float height = Canvas::MIN_HEIGHT; height <= Canvas::MAX_HEIGHT; ++height) {
     SCOPED_TRACE(height);
     Reshape(*this, height);
     ASSERT_TRUE(Game().ActiveMessageView());
-    const bool usual = std::ranges::find(USUAL_HEIGHTS, height) != USUAL_HEIGHTS.end();
+    const bool inBand = std::ranges::any_of(THREE_STEP_BANDS, [height](const auto& band) {
+      return band.first <= height && height <= band.second;
+    });
+    const int wholeWithin = inBand ? 3 : 4;
     const std::vector<Sighting> seen = SightMonsters();
     EXPECT_EQ(seen.size(), setup.monsters.size());
     for (const Sighting& sighting : seen) {
       SCOPED_TRACE(Cat(sighting.enemy->toXY.x, ", ", sighting.enemy->toXY.y));
-      if (usual || sighting.distance < 4) {
+      if (sighting.distance <= wholeWithin) {
         EXPECT_TRUE(sighting.IsClear());
       }
     }
@@ -157,6 +164,31 @@ TEST_F(Screens, TheMenusMinimapStartsBelowTheStatusLine) {
     Tap("MenuClose");
     Settle();
   }
+}
+
+// The menu's area starts at the status line's foot, which moves with the window's height. Drawn
+// out or in while the menu is open, the window takes the large minimap along, so that it fills
+// its square with no board showing round it; once the menu closes, the small one is in its place.
+TEST_F(Screens, TheMenusMinimapFollowsTheWindowWhileTheMenuIsOpen) {
+  StartFloor({.monsters = {Dummy({1, 1})}});
+  const auto& camera = App().scene.Find<Camera>("Minimap Camera");
+  Reshape(*this, 1150);
+  Tap("Menu");
+  Settle();
+  for (const float height : {Canvas::MIN_HEIGHT, Canvas::MAX_HEIGHT, 1083.0F}) {
+    SCOPED_TRACE(height);
+    Reshape(*this, height);
+    App().canvas.LayOut();
+    const Rect frame = Me().menu.minimapFrame->Bounds();
+    EXPECT_EQ(camera.Viewport(), frame);
+    EXPECT_TRUE(Encloses(frame, Game().boardScript.MinimapRoom(camera)));
+  }
+  Tap("MenuClose");
+  const Rect area = MinimapArea();
+  const Rect cells = Game().boardScript.MinimapRoom(camera);
+  EXPECT_TRUE(Encloses(area.Intersect(camera.Viewport()), cells));
+  EXPECT_NEAR(cells.Center().x, area.Center().x, 0.5F);
+  EXPECT_NEAR(cells.Center().y, area.Center().y, 0.5F);
 }
 
 // The status line grows with the window. What opens over the board starts at its foot, or its

@@ -39,9 +39,7 @@ void Player::OpenMenu() {
   BoardManager& board = Game().boardScript;
   board.HideAllEnemies();
   board.UpdateMinimap(Setting::MINIMAP_MENU);
-  App().canvas.LayOut();
-  smallMinimap = minimapCamera->View();
-  minimapCamera->SetView(board.MinimapFilling(menu.minimapFrame->Bounds()));
+  ShowLargeMinimap();
   minimapCamera->enabled = true;
   minimapCamera->clearsBackground = true;
 }
@@ -65,6 +63,19 @@ void Player::HandleMenu(const Input& input) {
     Suspend();
   }
   if (menu.configView->IsShown()) FollowVolumeSliders();
+}
+
+void Player::PlaceMinimap() {
+  Game().boardScript.PlaceMinimapCamera();
+  if (menu.menuArea->IsActive()) ShowLargeMinimap();
+}
+
+// Laid out first, for the menu's area starts at the status line's foot, which moves with the
+// window's height.
+void Player::ShowLargeMinimap() {
+  App().canvas.LayOut();
+  smallMinimap = minimapCamera->View();
+  minimapCamera->SetView(Game().boardScript.MinimapFilling(menu.minimapFrame->Bounds()));
 }
 
 void Player::CloseMenu() {
