@@ -78,14 +78,16 @@ TEST_F(StartingARun, ASecondPressBeforeTheReloadDoesNothing) {
   EXPECT_EQ(HeroCell(), cell);
 }
 
-TEST_F(StartingARun, ContinuingReadsNoTextThatTheLaunchRead) {
+TEST_F(StartingARun, ContinuingReadsOnlyThePlayerAgain) {
   SuspendARun();
   Launch();
   int read = Game().saveUtil.TextsRead();
   Tap("Continue");
   Settle();
   EXPECT_FALSE(Game().displayTitle);
-  EXPECT_EQ(Game().saveUtil.TextsRead(), read);
+  // The player object's start at the launch took the player, and the reloaded one takes what
+  // Continue read.
+  EXPECT_EQ(Game().saveUtil.TextsRead(), read + 1);
 
   // A signed log far longer than play makes is read once at the launch, and refused on Continue.
   SuspendRun();

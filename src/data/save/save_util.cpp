@@ -39,33 +39,41 @@ SaveUtil::Stored SaveUtil::Load(std::string_view key, Record& record, Blank... b
 
 template <class Record>
 SaveUtil::Stored SaveUtil::LoadRun(std::string_view key, Remembered<Record>& remembered,
-                                   Record& record) {
-  if (remembered.edition != store.Edition(key)) {
-    remembered.edition = store.Edition(key);
-    remembered.found = Load(key, remembered.record);
+                                   Record& record, Reader reader) {
+  const std::uint64_t edition = store.Edition(key);
+  if (remembered.edition != edition || !remembered.record) {
+    // Marked unread until the reading is done, in case it is cut short.
+    remembered.edition = 0;
+    remembered.found = Load(key, remembered.record.emplace());
+    remembered.edition = edition;
   }
-  record = remembered.record;
+  if (reader == Reader::Last && remembered.found == Stored::Sound) {
+    record = std::move(*remembered.record);
+    remembered.record.reset();
+  } else {
+    record = *remembered.record;
+  }
   return remembered.found;
 }
 
-SaveUtil::Stored SaveUtil::LoadPlayer(PlayerData& player) {
-  const Stored found = LoadRun(PLAYER_KEY, storedPlayer, player);
+SaveUtil::Stored SaveUtil::LoadPlayer(PlayerData& player, Reader reader) {
+  const Stored found = LoadRun(PLAYER_KEY, storedPlayer, player, reader);
   if (found != Stored::Sound) player = PlayerData(records.systemData, records.dungeonData);
   return found;
 }
 
-SaveUtil::Stored SaveUtil::LoadEnemies() {
-  return LoadRun(ENEMIES_KEY, storedEnemies, records.enemiesData);
+SaveUtil::Stored SaveUtil::LoadEnemies(Reader reader) {
+  return LoadRun(ENEMIES_KEY, storedEnemies, records.enemiesData, reader);
 }
 
-SaveUtil::Stored SaveUtil::LoadDungeon() {
-  const Stored found = LoadRun(DUNGEON_KEY, storedDungeon, records.dungeonData);
+SaveUtil::Stored SaveUtil::LoadDungeon(Reader reader) {
+  const Stored found = LoadRun(DUNGEON_KEY, storedDungeon, records.dungeonData, reader);
   if (found != Stored::Sound) records.dungeonData = DungeonData(0, records.systemData);
   return found;
 }
 
-SaveUtil::Stored SaveUtil::LoadFloor() {
-  const Stored found = LoadRun(FLOOR_KEY, storedFloor, records.floorData);
+SaveUtil::Stored SaveUtil::LoadFloor(Reader reader) {
+  const Stored found = LoadRun(FLOOR_KEY, storedFloor, records.floorData, reader);
   // Keeps Continue on offer, so that the player is told of the lost run instead of missing it.
   if (found == Stored::Unreadable) records.floorData.floor = 2;
   return found;
@@ -135,22 +143,23 @@ void SaveUtil::LoadRankingData() { Load(RANKING_KEY, records.allRankingData); }
 
 PlayerData SaveUtil::LoadPlayerData() {
   PlayerData player;
-  LoadPlayer(player);
+  LoadPlayer(player, Reader::Last);  // the player object's start
   return player;
 }
 
-void SaveUtil::LoadEnemiesData() { LoadEnemies(); }
+void SaveUtil::LoadEnemiesData() { LoadEnemies(Reader::Again); }
 
-void SaveUtil::LoadDungeonData() { LoadDungeon(); }
+void SaveUtil::LoadDungeonData() { LoadDungeon(Reader::Again); }
 
-void SaveUtil::LoadFloorData() { LoadFloor(); }
+void SaveUtil::LoadFloorData() { LoadFloor(Reader::Again); }
 
 bool SaveUtil::LoadGameData(PlayerData& player) {
   // The dungeon comes first: a default player pays its tolls.
-  bool sound = LoadDungeon() == Stored::Sound;
-  sound &= LoadFloor() == Stored::Sound;
-  sound &= LoadEnemies() == Stored::Sound;
-  sound &= LoadPlayer(player) == Stored::Sound;
+  // Nothing reads the other three again; the player object's start reads the player once more.
+  bool sound = LoadDungeon(Reader::Last) == Stored::Sound;
+  sound &= LoadFloor(Reader::Last) == Stored::Sound;
+  sound &= LoadEnemies(Reader::Last) == Stored::Sound;
+  sound &= LoadPlayer(player, Reader::Again) == Stored::Sound;
   return sound && IsOneRun(records, player) && GetDungeonDataHash() == store.Get(RUN_HASH_KEY);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,22 +71,25 @@ class SaveUtil {
   enum class Stored { Sound, Missing, Unreadable };
 
   // A run record as read from its text. The launch, Continue and the player object's start each
-  // load the run, and a text can be hundreds of megabytes long.
+  // load the run, and a text can be hundreds of megabytes long. The last of them takes the record
+  // away, so that a sound record is not held twice for the rest of the game.
   template <class Record>
   struct Remembered {
     std::uint64_t edition = 0;  // of the text it was read from
     Stored found = Stored::Missing;
-    Record record;
+    std::optional<Record> record;
   };
+  enum class Reader { Again, Last };
 
   template <class Record, class... Blank>
   Stored Load(std::string_view key, Record& record, Blank... blank);
   template <class Record>
-  Stored LoadRun(std::string_view key, Remembered<Record>& remembered, Record& record);
-  Stored LoadPlayer(PlayerData& player);
-  Stored LoadEnemies();
-  Stored LoadDungeon();
-  Stored LoadFloor();
+  Stored LoadRun(std::string_view key, Remembered<Record>& remembered, Record& record,
+                 Reader reader);
+  Stored LoadPlayer(PlayerData& player, Reader reader);
+  Stored LoadEnemies(Reader reader);
+  Stored LoadDungeon(Reader reader);
+  Stored LoadFloor(Reader reader);
 
   template <class Record>
   void PutRecord(std::string_view key, const Record& record);

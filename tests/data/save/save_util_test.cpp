@@ -202,24 +202,31 @@ TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
   }
 }
 
-TEST_F(Saving, ARunRecordIsReadAgainOnlyOnceItsTextHasChanged) {
+TEST_F(Saving, ARunRecordIsReadOnceUntilItsTextChangesOrItsLastReaderTakesIt) {
   Save();
-  ASSERT_TRUE(Continue());
-  const int read = next.TextsRead();
-  EXPECT_TRUE(next.LoadGameData(loaded.player));
-  EXPECT_TRUE(next.LoadPlayerData() == played.player);
-  EXPECT_EQ(next.TextsRead(), read);
+  next.LoadSystemData();  // the launch
+  next.LoadDungeonData();
+  next.LoadFloorData();
+  next.LoadEnemiesData();
+  const int launch = next.TextsRead();
+  ASSERT_TRUE(next.LoadGameData(loaded.player));  // Continue reads only the player
+  EXPECT_EQ(next.TextsRead(), launch + 1);
+  EXPECT_TRUE(next.LoadPlayerData() == played.player);  // the player object's start
+  EXPECT_EQ(next.TextsRead(), launch + 1);
 
   ++played.floorData.turn;
   Save();
-  EXPECT_TRUE(next.LoadGameData(loaded.player));
+  next.LoadFloorData();
   EXPECT_EQ(loaded.floorData.turn, 1);
-  EXPECT_EQ(next.TextsRead(), read + 1);
+  EXPECT_EQ(next.TextsRead(), launch + 2);
+  // Continue took the other records and the player's start took the player: they are read anew.
+  EXPECT_TRUE(next.LoadGameData(loaded.player));
+  EXPECT_EQ(next.TextsRead(), launch + 5);
+  EXPECT_TRUE(loaded.player == played.player && loaded.enemiesData == played.enemiesData);
 
   // The hash is still that of the texts in the store.
   store.Set("Hash2", "");
   EXPECT_FALSE(next.LoadGameData(loaded.player));
-  EXPECT_EQ(next.TextsRead(), read + 1);
 }
 
 TEST_F(Saving, ARefusedRunRecordIsRefusedAgainWithoutBeingRead) {
@@ -229,7 +236,7 @@ TEST_F(Saving, ARefusedRunRecordIsRefusedAgainWithoutBeingRead) {
   const int read = next.TextsRead();
   loaded.systemData.itemBox.clear();
   EXPECT_FALSE(next.LoadGameData(loaded.player));
-  EXPECT_EQ(next.TextsRead(), read);
+  EXPECT_EQ(next.TextsRead(), read + 3);  // the sound three, which Continue took; not the player
   EXPECT_TRUE(loaded.player == PlayerData(loaded.systemData, loaded.dungeonData));
 }
 
