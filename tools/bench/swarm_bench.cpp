@@ -1,6 +1,6 @@
-// The target: a floor as crowded as a save may leave it resumes and plays in time that grows with
-// its monsters and no faster, so that the 2,024 of a full floor take about ten times as long as
-// 200.
+// The target: a crowded floor resumes and plays in time that grows with its monsters and no
+// faster, so that the 2,024 of a floor with nine to every cell take about ten times as long as 200.
+// Play leaves no bound on the crowd; nine a cell is what one blow and a dash leave on a free cell.
 //
 // The steps run back to back, so the waits that the rules time cost only the work of their frames.
 // At peace no monster attacks, and a turn is the same few steps at either size.
@@ -14,14 +14,14 @@
 namespace kelvantor {
 namespace {
 
-constexpr int MOST_ON_A_CELL = 9;
-constexpr int FULL_FLOOR = Setting::MAP_SIZE * Setting::MAP_SIZE * MOST_ON_A_CELL - 1;
+constexpr int ON_A_CELL = 9;
+constexpr int FULL_FLOOR = Setting::MAP_SIZE * Setting::MAP_SIZE * ON_A_CELL - 1;
 constexpr Cell HOME{1, 1};
 constexpr int LONG_PEACE = 9999;
 
-// Nine characters to a cell, as many as a save may leave on one, filling the map row by row from
-// its foot, with the monsters on the border passing walls; the cells left over are walls too, so
-// that no monster has anywhere to go. The player stands on the first cell of the room.
+// Nine characters to a cell, filling the map row by row from its foot, with the monsters on the
+// border passing walls; the cells left over are walls too, so that no monster has anywhere to go.
+// The player stands on the first cell of the room.
 void WriteCrowdedSave(GameDriver& game, int monsters) {
   game.StartFloor({.player = HOME, .monsters = {{Monster::Slime, {7, 7}}}, .dungeon = 6});
   GameManager& records = Game();
@@ -33,9 +33,9 @@ void WriteCrowdedSave(GameDriver& game, int monsters) {
   std::vector<EnemyData>& crowd = records.enemiesData.enemyDataList;
   crowd.clear();
   for (int slot = 0; std::ssize(crowd) < monsters; ++slot) {
-    const int place = slot / MOST_ON_A_CELL;
+    const int place = slot / ON_A_CELL;
     const Cell cell{place % map.Width(), place / map.Width()};
-    if (cell == HOME && slot % MOST_ON_A_CELL == 0) continue;
+    if (cell == HOME && slot % ON_A_CELL == 0) continue;
     EnemyData& monster = crowd.emplace_back(FromIndex<Monster>(std::ssize(crowd) % 30 * 4));
     monster.x = cell.x;
     monster.y = cell.y;

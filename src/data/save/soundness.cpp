@@ -36,9 +36,11 @@ constexpr Bounds HIT_POINTS = {-1'000'000, 1'000'000};
 constexpr Bounds STORED_DAMAGE = {HIT_POINTS.low, std::numeric_limits<int>::max()};
 // Table values and what the rules make of them, and what the hub keeps at most 999 of.
 constexpr Bounds AMOUNT = {0, 9999};
-// Per-floor counters and an ability's working values: turns left, strikes, cells, and the place
-// of a monster in the floor's list, which holds at most nine a cell.
+// Per-floor counters and an ability's working values: turns left, strikes and cells.
 constexpr Bounds COUNTER = {-9999, 9999};
+// The place of a monster in the floor's list, which a healer keeps for its patient. A swarm that
+// splits grows the list without bound, and a place past its end names no patient.
+constexpr Bounds PLACE = {COUNTER.low, std::numeric_limits<int>::max()};
 // A bad status takes hold when its resistance falls below zero, which fills it again.
 constexpr Bounds RESISTANCE = {-1'000'000, 1'000'000};
 constexpr Bounds PERCENT = {0, 100};
@@ -71,13 +73,13 @@ bool IsMessageLog(const std::vector<std::string>& lines) {
   return std::ssize(lines) <= Setting::MESSAGE_MAX && all_of(lines, isLine);
 }
 
-bool IsSoundItem(const ItemData& item) {
+bool IsSoundItem(const ItemData& item, Bounds num = COUNTER) {
   const ItemSetting* row = Setting::FindItemRow(item.type, item.id);
   return row != nullptr && row->type == item.type && IsName(item.name) &&
          item.basis.has_value() == row->basis.has_value() &&
          item.bonus.has_value() == row->bonus.has_value() &&
          item.bonus2.has_value() == row->bonus2.has_value() &&
-         COUNTER.Hold({item.price, item.value, item.status, item.num}) &&
+         COUNTER.Hold({item.price, item.value, item.status}) && num(item.num) &&
          AMOUNT.Hold(item.Basis()) && STATISTIC.Hold(item.Bonus()) && AMOUNT.Hold(item.Bonus2());
 }
 
@@ -135,7 +137,11 @@ bool IsSoundEnemy(const EnemyData& enemy) {
   return IsSoundCharacter(enemy) && MONSTER(enemy.id) && ELITE(enemy.eliteNum) &&
          IsIndexOf<MONSTER_TYPE>(Index(enemy.type)) && enemy.hp > 0 && enemy.maxHp > 0 &&
          enemy.speed >= 0 && enemy.speed <= 2 && STORED_DAMAGE(enemy.stopDamage) &&
-         AreAll(enemy.specialList, ITEM_TYPE::Special, Below(ENUM_SIZE<Special>));
+         all_of(enemy.specialList, [](const ItemData& special) {
+           const bool heals = special.IsBetween(Special::Heal, Special::Heal4);
+           return special.type == ITEM_TYPE::Special && Below(ENUM_SIZE<Special>)(special.id) &&
+                  IsSoundItem(special, heals ? PLACE : COUNTER);
+         });
 }
 
 bool HasShape(const Grid<int>& grid, int width, int height) {
@@ -146,33 +152,19 @@ int RoomCells(const Grid<int>& map) {
   return static_cast<int>(std::ranges::count_if(map, [](int code) { return code < 0; }));
 }
 
-bool IsInWall(const Grid<int>& map, const CharacterData& character) {
-  return map.at(character.x, character.y) > FloorData::PATH;
-}
-
-// Where play can leave the characters of a floor. Their number is no bound: splitting outgrows
-// the room, and the copies that find no free cell at their turn start stay where they are.
-// - A copy lands only on a free cell around the monster that split, and a monster that shares
-//   its cell never splits. The copies of one blow are listed only in the next frame, so all eight
-//   around a free cell may split into it; after that frame it is no longer free, and none land
-//   on it again. A dash ends, and a Throw lands, on a taken cell for the frames before they move
-//   off, which adds one: nine a cell, and so never more monsters than nine times the map's cells.
-// - Only those that pass walls walk into them. A Throw holds the one other that may be inside a
-//   wall, until it lands beside it.
+// Play leaves no bound on how many stand on a cell, nor on how many of those that cannot pass
+// walls stand inside one. Splitting outgrows the room, as the copies of one blow may all land on
+// the same free cell. A Throw, a dash or a Rejection puts its character in a wall or on a taken
+// cell, and one that then finds no cell to move off to stays there, since a warp that finds no
+// free cell leaves the character where it is; in a full room each such move adds one more. So a
+// floor is taken up however crowded, and the turn starts and the tidy-up on loading move off
+// whoever can move. Only a character off the map is beyond the rules.
 bool HasRoomForAll(const Grid<int>& map, const std::vector<EnemyData>& enemies,
                    const PlayerData& player) {
-  constexpr int MOST_ON_A_CELL = 9;
-  constexpr int MOST_THROWN_INTO_WALLS = 1;
-  Grid<int> standing(map.Width(), map.Height());
-  const auto stands = [&](const CharacterData& character) {
-    return map.Contains(character.x, character.y) &&
-           ++standing.at(character.x, character.y) <= MOST_ON_A_CELL;
+  const auto onTheMap = [&](const CharacterData& character) {
+    return map.Contains(character.x, character.y);
   };
-  if (!all_of(enemies, stands) || !(player.newFloor || stands(player))) return false;
-  const auto walledIn = std::ranges::count_if(enemies, [&](const EnemyData& enemy) {
-    return !enemy.canThroughWall && IsInWall(map, enemy);
-  });
-  return walledIn <= MOST_THROWN_INTO_WALLS;
+  return all_of(enemies, onTheMap) && (player.newFloor || onTheMap(player));
 }
 
 // A result is shown in a ranking row and a share post, and carries a copy of the run's log.

@@ -184,6 +184,26 @@ TEST_F(Saving, TheOddStatesOfRealPlayLoad) {
       ghost.y = cell / SIDE;
     }
   });
+  // Throws in a full room, which leave each thrown monster where it landed: three in the wall,
+  // and ten on the lamia's cell; and 3,000 on the room's two cells.
+  states.emplace_back([](Game& g) {
+    for (const int x : {1, 2}) g.enemiesData.enemyDataList.emplace_back(Monster::Wolf).x = x;
+  });
+  states.emplace_back([](Game& g) {
+    for (int i = 0; i < 8; ++i) g.enemiesData.enemyDataList.emplace_back(Monster::Ghost);
+  });
+  states.emplace_back([](Game& g) {
+    g.enemiesData.enemyDataList.assign(3000, EnemyData(Monster::Wolf));
+    for (int i = 0; EnemyData & wolf : g.enemiesData.enemyDataList) {
+      wolf.x = 1 + i++ % 2;
+      wolf.y = 1;
+    }
+  });
+  // A healer's patient far down the list of a swarm.
+  states.emplace_back([](Game& g) {
+    g.Enemy().specialList = {ItemData(Special::Heal)};
+    g.Enemy().specialList.at(0).num = 20'000;
+  });
   // The frame after a Throw into the wall or onto another monster, and a dash that stops on one.
   for (const int lamiaX : {3, 1, 2}) {
     states.emplace_back([lamiaX](Game& g) {
@@ -347,14 +367,6 @@ TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
       [](Game& g) { g.Enemy().eliteNum = 20; },
       [](Game& g) { g.Enemy().maxHp = 0; },
       [](Game& g) { g.Enemy().y = -1; },
-      [](Game& g) {  // ten on the lamia's cell
-        for (int i = 0; i < 8; ++i) {
-          g.enemiesData.enemyDataList.emplace_back(Monster::Ghost).canThroughWall = true;
-        }
-      },
-      [](Game& g) {  // more in walls than the one that a Throw holds there
-        for (const int x : {1, 2}) g.enemiesData.enemyDataList.emplace_back(Monster::Wolf).x = x;
-      },
       [](Game& g) { g.player.messages = {Line(Setting::MESSAGE_LINE_LENGTH + 1)}; },
       [](Game& g) { g.player.messages = {"1\n2"}; },
       [](Game& g) { g.player.messages.resize(Setting::MESSAGE_MAX + 1); },
