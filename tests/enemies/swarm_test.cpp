@@ -124,5 +124,60 @@ TEST_F(Swarm, ARoomFilledButForOneCellGoesPastItsCellsWithOneScroll) {
   EXPECT_TRUE(Logged("スモッグはワープした"));
 }
 
+// A Throw against the wall of a full room puts the smog into the wall, and it finds no free cell
+// around it nor anywhere to warp to, so it stays there; the next scroll fills the cell it left.
+TEST_F(Swarm, ThrowsAgainstTheWallOfAFullRoomLeaveSmogsInItAsAContinuedFloorHasThem) {
+  constexpr Cell FREE{1, 1};
+  constexpr Cell WALL{0, 4};
+  ItemData scrolls(Scroll::VibrationWave);
+  scrolls.num = 2;
+  FloorSetup full{.player = {1, 4}, .items = {scrolls}, .arts = {Arts::Throw}};
+  full.edit = [](PlayerData& hero) { hero.hp = hero.maxHp = 100'000; };  // the copies fight
+  for (int x = 1; x <= 13; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      const Cell cell{x, y};
+      if (cell == full.player || cell == FREE) continue;
+      MonsterSetup smog = Dummy(cell, 100'000);
+      smog.kind = Monster::Smog;
+      full.monsters.push_back(smog);
+    }
+  }
+  Face(full);
+  for (int thrown = 1; thrown <= 2; ++thrown) {
+    Use(Scroll::VibrationWave);
+    Press("Direction");
+    Press("Right");
+    Use(Arts::Throw);
+    ASSERT_EQ(StandingOn(WALL), thrown);
+  }
+  const std::vector<Standing> thrown = Board();
+
+  CloseAndContinue();
+  EXPECT_EQ(Board(), thrown);
+  EXPECT_EQ(HeroCell(), full.player);
+}
+
+// However many a save holds on one cell, they move off it at their turn start, or stay.
+TEST_F(Swarm, ThreeThousandOnTwoCellsAreTakenUpAndSpreadOverTheRoomInOneTurn) {
+  FloorSetup crowd{.player = {1, 1}};
+  for (int monster = 0; monster < 3000; ++monster) {
+    crowd.monsters.push_back(Dummy(monster % 2 == 0 ? Cell{3, 3} : Cell{11, 11}));
+  }
+  Face(crowd);
+  CloseAndContinue();
+  ASSERT_EQ(Living(), 3000);
+
+  Press("Attack");
+  EXPECT_EQ(Turn(), 1);
+  EXPECT_EQ(Living(), 3000);
+  for (int x = 1; x <= 13; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      if (Cell{x, y} != HeroCell()) {
+        EXPECT_GE(StandingOn({x, y}), 1) << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelvantor
