@@ -25,10 +25,8 @@ std::vector<Enemy*> Bystanders(const Enemy& confused) {
 
 // Only a neighbour can be mistaken for the player.
 const Enemy* MistakenPrey(const Enemy& hunter) {
-  const std::vector<Enemy*> near = Game().enemies.Around(hunter.toXY, 1);
-  const auto found =
-      std::ranges::find_if(near, [&](const Enemy* other) { return hunter.IsMistake(*other); });
-  return found == near.end() ? nullptr : *found;
+  return Game().enemies.FirstAround(hunter.toXY, 1,
+                                    [&](const Enemy& other) { return hunter.IsMistake(other); });
 }
 
 // Whom a monster strikes whatever it had chosen to do, if anyone.

@@ -45,6 +45,10 @@ class MonsterList {
   std::span<Enemy* const> On(Cell cell) const;
   // Those within `around` of a cell, in turn order.
   std::vector<Enemy*> Around(Cell center, int around) const;
+  // The first of those that `picks` holds for, or none. It copies and sorts nothing, so that each
+  // of a crowd may ask it of a crowded cell.
+  template <class Pick>
+  Enemy* FirstAround(Cell center, int around, Pick picks) const;
   // A listed monster's place in the turn order.
   std::size_t IndexOf(const Enemy& enemy) const;
   bool IsListed(const Enemy& enemy) const;
@@ -67,5 +71,21 @@ class MonsterList {
   std::uint64_t lastOrder = 0;
   std::uint64_t clearedUpTo = 0;
 };
+
+template <class Pick>
+Enemy* MonsterList::FirstAround(Cell center, int around, Pick picks) const {
+  Enemy* first = nullptr;
+  for (int x = -around; x <= around; ++x) {
+    for (int y = -around; y <= around; ++y) {
+      // Each cell's own are in turn order: its first pick is the only one that may come first.
+      for (Enemy* enemy : On(center + Cell{x, y})) {
+        if (!picks(*enemy)) continue;
+        if (first == nullptr || ComesFirst(enemy, first)) first = enemy;
+        break;
+      }
+    }
+  }
+  return first;
+}
 
 }  // namespace kelvantor
