@@ -157,6 +157,28 @@ TEST_F(Swarm, ThrowsAgainstTheWallOfAFullRoomLeaveSmogsInItAsAContinuedFloorHasT
   EXPECT_EQ(HeroCell(), full.player);
 }
 
+// Swapped into the outer wall of a full room, the player throws a smog off the map, where it
+// stays; the floor is taken up with it there, and plays on.
+TEST_F(Swarm, OneThrownOffTheMapIsTakenUpThereAndThePlayGoesOn) {
+  constexpr Cell OFF_THE_MAP{-1, 4};
+  FloorSetup full{.player = {1, 4}};
+  for (int x = 1; x <= 13; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      if (Cell{x, y} != full.player) full.monsters.push_back(Dummy({x, y}));
+    }
+  }
+  full.monsters.push_back(Dummy({0, 4}));
+  Face(full);
+  Foe(static_cast<int>(full.monsters.size()) - 1).SnapTo(OFF_THE_MAP);
+  const std::vector<Standing> thrown = Board();
+
+  CloseAndContinue();
+  EXPECT_EQ(Board(), thrown);
+  Press("Attack");
+  EXPECT_EQ(Turn(), 1);
+  EXPECT_EQ(StandingOn(OFF_THE_MAP), 1);
+}
+
 // However many a save holds on one cell, they move off it at their turn start, or stay.
 TEST_F(Swarm, ThreeThousandOnTwoCellsAreTakenUpAndSpreadOverTheRoomInOneTurn) {
   FloorSetup crowd{.player = {1, 1}};

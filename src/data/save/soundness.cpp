@@ -48,7 +48,7 @@ constexpr Bounds STATISTIC = {0, 99};
 // The altar takes at most five offerings of a kind; ten would take all of the player's HP.
 constexpr Bounds RITUAL = {0, 9};
 constexpr Bounds FLOOR = {1, 10};           // no floor follows a dungeon's last
-constexpr Bounds COORDINATE = {-100, 100};  // loose: those on a floor must also be on its map
+constexpr Bounds COORDINATE = {-100, 100};  // each step off the map takes a swap and a Throw
 constexpr Bounds CELL_CODE = {-100, FloorData::WALL};  // a room's cells hold minus its number
 constexpr Bounds FACING = {-1, 1};
 constexpr Bounds MONSTER = Below(ENUM_SIZE<Monster>);
@@ -158,13 +158,14 @@ int RoomCells(const Grid<int>& map) {
 // cell, and one that then finds no cell to move off to stays there, since a warp that finds no
 // free cell leaves the character where it is; in a full room each such move adds one more. So a
 // floor is taken up however crowded, and the turn starts and the tidy-up on loading move off
-// whoever can move. Only a character off the map is beyond the rules.
-bool HasRoomForAll(const Grid<int>& map, const std::vector<EnemyData>& enemies,
-                   const PlayerData& player) {
-  const auto onTheMap = [&](const CharacterData& character) {
-    return map.Contains(character.x, character.y);
+// whoever can move. Nor is the map's edge a bound: a swap can put the player on a wall-passer's
+// cell in the outer wall, and a Throw from there lands its monster behind the player, off the
+// map, where in a full room it stays. The board treats such a cell as wall.
+bool HasRoomForAll(const std::vector<EnemyData>& enemies, const PlayerData& player) {
+  const auto near = [](const CharacterData& character) {
+    return COORDINATE.Hold({character.x, character.y});
   };
-  return all_of(enemies, onTheMap) && (player.newFloor || onTheMap(player));
+  return all_of(enemies, near) && (player.newFloor || near(player));
 }
 
 // A result is shown in a ranking row and a share post, and carries a copy of the run's log.
@@ -277,7 +278,7 @@ bool IsOneRun(const SavedRecords& records, const PlayerData& player) {
   // are those laid out, one to a room cell and at most a floor's slots, far fewer than the room's
   // cells; the floor start then finds the player one of those left.
   const bool playerFits = !player.newFloor || RoomCells(floor.mapData) > std::ssize(enemies);
-  return playerFits && HasRoomForAll(floor.mapData, enemies, player);
+  return playerFits && HasRoomForAll(enemies, player);
 }
 
 }  // namespace kelvantor
