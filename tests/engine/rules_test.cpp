@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "engine/game_util.h"
+#include "platform/random.h"
 #include "support/game_test.h"
 
 namespace kelvantor {
@@ -130,6 +133,49 @@ TEST_F(Rules, AWarpCancelsTheSlideAndLandsOutOfSight) {
     EXPECT_EQ(Foe().position, MovingObject::StandingPoint(Foe().toXY));
   }
   EXPECT_TRUE(Heard(SE::Warp));
+}
+
+// With nowhere free to land, a warp finds nothing, yet moves the dice on as though each of its
+// draws had been made: a cell's column and then its row.
+TEST_F(Rules, AWarpWithNowhereToLandDrawsAsManyCellsAsItsSearchesWould) {
+  StartFloor({.monsters = {Dummy({8, 7}), Dummy({9, 7})}});
+  Grid<int>& map = Game().floorData.mapData;
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) map.at(x, y) = FloorData::PATH;
+  }
+  map.at(7, 7) = map.at(8, 7) = -1;  // the player's cell and the first monster's
+  Enemy& foe = Foe();
+  const auto nextDraw = [](const std::function<void()>& draw) {
+    Random::Seed(4242);
+    draw();
+    return Random::Range(0, 1 << 30);
+  };
+  const auto cells = [&map](int count) {
+    for (int cell = 0; cell < count; ++cell) {
+      Random::Range(0, map.Width());
+      Random::Range(0, map.Height());
+    }
+  };
+  struct Case {
+    const char* call;
+    std::function<void()> draw;
+    int cells;
+  };
+  for (const Case& warp : {
+           Case{"warp out of sight", [&foe] { GameUtil::Warp(foe, false); }, 200 * 100},
+           Case{"warp anywhere", [&foe] { GameUtil::Warp(foe, true); }, 1000},
+           Case{"limit 2000", [] { GameUtil::RandomCharacterPositionInAnyRoom(2000); }, 2000},
+           Case{"limit 2", [] { GameUtil::RandomCharacterPositionInAnyRoom(2); }, 2},
+           Case{"limit 1", [] { GameUtil::RandomCharacterPositionInAnyRoom(1); }, 1},
+       }) {
+    EXPECT_EQ(nextDraw(warp.draw), nextDraw([&] { cells(warp.cells); })) << warp.call;
+  }
+  EXPECT_EQ(foe.toXY, (Cell{8, 7}));
+
+  // The dead take up no room.
+  map.at(9, 7) = -1;
+  Foe(1).enemyData.hp = 0;
+  EXPECT_EQ(GameUtil::RandomCharacterPositionInAnyRoom(2000), (Cell{9, 7}));
 }
 
 }  // namespace

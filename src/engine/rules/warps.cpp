@@ -1,7 +1,5 @@
-#include <algorithm>
 #include <cstdint>
 
-#include "enemies/enemy.h"
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "engine/moving_object.h"
@@ -21,20 +19,21 @@ Cell AnyCell() {
   return {Random::Range(0, map.Width()), Random::Range(0, map.Height())};
 }
 
-bool IsFree(Cell cell) { return GameUtil::IsInRoom(cell) && GameUtil::CountCharacter(cell) == 0; }
+// A room cell where no one stands. It stops at the first of a crowd who is alive rather than
+// counting them all, so that a look at the whole floor costs little more than its cells.
+bool IsFree(Cell cell) {
+  return GameUtil::IsInRoom(cell) && cell != Game().player->toXY &&
+         GameUtil::GetEnemy(cell) == nullptr;
+}
 
 // The same as looking for a free cell in a full room, without the draws that find nothing: a
 // crowded floor may have a warp for each of thousands of monsters in one turn. It costs a look at
 // every cell, which a search with many more draws than cells saves many times over.
 bool HasNoFreeCell() {
   const Grid<int>& map = Game().floorData.mapData;
-  const auto isTaken = [](Cell cell) {
-    return cell == Game().player->toXY ||
-           std::ranges::any_of(Game().enemies.On(cell), &Enemy::IsAlive);
-  };
   for (int x = 0; x < map.Width(); ++x) {
     for (int y = 0; y < map.Height(); ++y) {
-      if (GameUtil::IsInRoom({x, y}) && !isTaken({x, y})) return false;
+      if (IsFree({x, y})) return false;
     }
   }
   return true;
