@@ -20,10 +20,13 @@ void ForEachCell(const Grid<Sprite*>& sprites, const auto& visit) {
   }
 }
 
-// The player's room with its walls.
+// The player's room with its walls. A swap can take the player beyond the outer wall, where, as
+// in a wall, nothing is lit.
 bool IsLit(Cell cell) {
   const Cell here = Game().player->toXY;
-  return GameUtil::GetRoomNumWithAround(cell) == Game().floorData.mapData.at(here.x, here.y);
+  const int standing =
+      GameUtil::IsOutOfMap(here) ? FloorData::WALL : Game().floorData.mapData.at(here.x, here.y);
+  return GameUtil::GetRoomNumWithAround(cell) == standing;
 }
 
 bool IsInSight(const Enemy& enemy) {
@@ -78,6 +81,7 @@ void BoardManager::UpdateMinimap(int mapColor) {
   if (blind) return;
 
   const auto mark = [&](Cell cell, Color color) {
+    if (!minimapRenderers.Contains(cell.x, cell.y)) return;  // beyond the outer wall
     Sprite& tile = *minimapRenderers.at(cell.x, cell.y);
     tile.enabled = true;
     tile.color = shade(color, 1);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -177,6 +178,53 @@ TEST_F(Swarm, OneThrownOffTheMapIsTakenUpThereAndThePlayGoesOn) {
   Press("Attack");
   EXPECT_EQ(Turn(), 1);
   EXPECT_EQ(StandingOn(OFF_THE_MAP), 1);
+}
+
+// Swapped into the outer wall of a full room, the player throws a smog beyond it and swaps with
+// it there: the board goes on without a lit room, and the floor is taken up as it stands.
+TEST_F(Swarm, AThrowAndTwoSwapsTakeThePlayerBeyondTheOuterWall) {
+  FloorSetup full{.player = {1, 4},
+                  .items = {ItemData(Scroll::VibrationWave)},
+                  .arts = {Arts::Throw},
+                  .magic = {Magic::ChangePosition}};
+  full.edit = [](PlayerData& hero) {
+    hero.mp = hero.maxMp = 99;
+    hero.hp = hero.maxHp = 100'000;  // the copies fight
+  };
+  for (int x = 1; x <= 13; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      if (Cell{x, y} == full.player) continue;
+      MonsterSetup smog = Dummy({x, y}, 100'000);
+      smog.kind = Monster::Smog;
+      full.monsters.push_back(smog);
+    }
+  }
+  MonsterSetup ghost = Dummy({0, 4}, 100'000);
+  ghost.edit = [](EnemyData& dummy) { dummy.canThroughWall = true; };
+  full.monsters.push_back(ghost);
+  Face(full);
+  const auto face = [&](std::string_view to) {
+    Press("Direction");
+    Press(to);
+  };
+  face("Left");
+  Use(Magic::ChangePosition);
+  ASSERT_EQ(HeroCell(), (Cell{0, 4}));
+  face("RightDown");
+  Use(Arts::Throw);
+  ASSERT_EQ(StandingOn({-1, 5}), 1);
+  Use(Scroll::VibrationWave);
+  face("LeftUp");
+  Use(Magic::ChangePosition);
+  EXPECT_FALSE(Game().player->errorHappen);
+  EXPECT_EQ(HeroCell(), (Cell{-1, 5}));
+  const std::vector<Standing> beyond = Board();
+
+  CloseAndContinue();
+  EXPECT_EQ(Board(), beyond);
+  EXPECT_EQ(HeroCell(), (Cell{-1, 5}));
+  Press("Attack");
+  EXPECT_FALSE(Game().player->errorHappen);
 }
 
 // However many a save holds on one cell, they move off it at their turn start, or stay.

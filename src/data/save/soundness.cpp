@@ -47,8 +47,10 @@ constexpr Bounds PERCENT = {0, 100};
 constexpr Bounds STATISTIC = {0, 99};
 // The altar takes at most five offerings of a kind; ten would take all of the player's HP.
 constexpr Bounds RITUAL = {0, 9};
-constexpr Bounds FLOOR = {1, 10};           // no floor follows a dungeon's last
-constexpr Bounds COORDINATE = {-100, 100};  // each step off the map takes a swap and a Throw
+constexpr Bounds FLOOR = {1, 10};  // no floor follows a dungeon's last
+// Each cell further beyond the map's edge takes the player a Throw and a swap, two turns and a
+// spell or a wand's charge: a million is past any floor, and far from where a step overflows.
+constexpr Bounds COORDINATE = {-1'000'000, 1'000'000};
 constexpr Bounds CELL_CODE = {-100, FloorData::WALL};  // a room's cells hold minus its number
 constexpr Bounds FACING = {-1, 1};
 constexpr Bounds MONSTER = Below(ENUM_SIZE<Monster>);

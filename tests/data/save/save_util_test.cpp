@@ -361,7 +361,7 @@ TEST_F(Saving, UnreadableProgressFailsTheCheckEvenWhenSigned) {
 
 TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
   std::vector<Damage> damages = {
-      [](Game& g) { g.player.x = SIDE + 100; },
+      [](Game& g) { g.player.x = 2'000'000; },
       [](Game& g) { g.player.directionX = 2; },
       [](Game& g) { g.player.hp = 2'000'000'000; },
       [](Game& g) { g.player.itemSelect = -1; },
@@ -370,7 +370,7 @@ TEST_F(Saving, AnUnplayableRunCannotBeContinuedEvenWhenSigned) {
       [](Game& g) { g.Enemy().id = 120; },
       [](Game& g) { g.Enemy().eliteNum = 20; },
       [](Game& g) { g.Enemy().maxHp = 0; },
-      [](Game& g) { g.Enemy().y = -101; },
+      [](Game& g) { g.Enemy().y = -2'000'000; },
       [](Game& g) { g.player.messages = {Line(Setting::MESSAGE_LINE_LENGTH + 1)}; },
       [](Game& g) { g.player.messages = {"1\n2"}; },
       [](Game& g) { g.player.messages.resize(Setting::MESSAGE_MAX + 1); },
