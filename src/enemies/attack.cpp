@@ -40,7 +40,7 @@ const MovingObject* ForcedTarget(const Enemy& attacker) {
 bool CanStrikeBlindly(const Enemy& blind) {
   const Cell front = blind.toXY + blind.direction;
   if (blind.statusStun && front == ThePlayer().toXY) return false;
-  return GameUtil::CountCharacter(front) > 0 && GameUtil::CanPassThroughWoC(blind, blind.direction);
+  return !GameUtil::IsVacant(front) && GameUtil::CanPassThroughWoC(blind, blind.direction);
 }
 
 bool MayUseSpecials(const Enemy& enemy) {

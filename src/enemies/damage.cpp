@@ -147,7 +147,8 @@ void Enemy::MatangoCounter(const Enemy& enemy) {
 
 // The copy is not listed yet, so the blast that made it cannot hit it too.
 void Enemy::Split() {
-  if (GameUtil::IsInWall(toXY) || GameUtil::CountCharacter(toXY) != 1) return;
+  const bool alone = !GameUtil::IsVacant(toXY) && !GameUtil::IsShared(toXY);
+  if (GameUtil::IsInWall(toXY) || !alone) return;
   const std::vector<Cell> steps = FreeStepsFrom(toXY);
   if (steps.empty()) return;
 

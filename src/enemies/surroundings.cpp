@@ -4,9 +4,7 @@
 
 namespace kelvantor {
 
-bool IsFreeCell(Cell cell) {
-  return !GameUtil::IsInWall(cell) && GameUtil::CountCharacter(cell) == 0;
-}
+bool IsFreeCell(Cell cell) { return !GameUtil::IsInWall(cell) && GameUtil::IsVacant(cell); }
 
 std::vector<Cell> FreeStepsFrom(Cell cell) {
   return StepsWhere(AROUND, [cell](Cell step) { return IsFreeCell(cell + step); });

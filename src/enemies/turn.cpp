@@ -51,7 +51,7 @@ void SufferPoison(Enemy& enemy) {
 
 void Enemy::TurnStart() {
   if (turnStart) return;
-  if (IsAlive() && GameUtil::CountCharacter(toXY) > 1) LeaveSharedCell();
+  if (IsAlive() && GameUtil::IsShared(toXY)) LeaveSharedCell();
   if (enemyData.Stone()) turnEnd = true;
   UpdateStatus();
   turnStart = true;

@@ -53,7 +53,7 @@ void FillEmptyHand(PlayerData& hero, ITEM_TYPE type) {
 void PlaceOnFreeCell(Player& player) {
   for (int draws = 0; draws < MOST_START_CELL_DRAWS; ++draws) {
     player.SnapTo(GameUtil::RandomPositionInAnyRoom(GameUtil::NO_LIMIT).value());
-    if (GameUtil::CountCharacter(player.toXY) == 1) return;
+    if (!GameUtil::IsShared(player.toXY)) return;
   }
 }
 

@@ -44,6 +44,10 @@ class GameUtil {
   static bool IsAround(Cell a, Cell b, int around);
   static bool IsAround(const MovingObject& a, const MovingObject& b, int around);
   static int CountCharacter(Cell cell);
+  // Whether no one, or more than one, stands on a cell. Each stops at its answer, so that a crowd
+  // on the cell costs no more than that.
+  static bool IsVacant(Cell cell);
+  static bool IsShared(Cell cell);
   static Enemy* GetEnemy(Cell cell);
   static std::vector<Enemy*> GetAroundEnemies(const MovingObject& center, int around);
   static bool CanPassThrough(const MovingObject& mo, Cell step);

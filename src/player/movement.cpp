@@ -129,7 +129,7 @@ Player::Input Player::ActConfused() {
   do {
     RandomDirChange();
   } while (!isOpen(direction));
-  if (GameUtil::CountCharacter(toXY + direction) > 0) return {.attackButton = true};
+  if (!GameUtil::IsVacant(toXY + direction)) return {.attackButton = true};
   return {.step = direction};
 }
 

@@ -95,8 +95,7 @@ bool IsWorthCalling(const SpecialUse& use) {
   const int range = use.special.Is(Special::Call) ? 1 : 2;
   const auto seemsFree = [&](Cell step) {
     const Cell cell = use.player.toXY + step;
-    return use.monster.enemyData.canThroughWall ? GameUtil::CountCharacter(cell) == 0
-                                                : IsFreeCell(cell);
+    return use.monster.enemyData.canThroughWall ? GameUtil::IsVacant(cell) : IsFreeCell(cell);
   };
   return use.special.value > 0 && use.monster.IsNearPlayer(range) &&
          std::ranges::any_of(AROUND, seemsFree);

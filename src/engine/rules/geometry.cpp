@@ -18,6 +18,16 @@ bool BlocksSteps(Cell cell) {
 
 bool IsAlive(const Enemy* enemy) { return enemy->IsAlive(); }
 
+// Counts those on a cell until there are `most` of them.
+int CountUpTo(Cell cell, int most) {
+  int count = Game().player->toXY == cell ? 1 : 0;
+  for (const Enemy* enemy : Game().enemies.On(cell)) {
+    if (count >= most) break;
+    if (enemy->IsAlive()) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 bool GameUtil::IsAround(Cell a, Cell b, int around) { return Distance(a, b) <= around; }
@@ -30,6 +40,10 @@ int GameUtil::CountCharacter(Cell cell) {
   const auto monsters = std::ranges::count_if(Game().enemies.On(cell), IsAlive);
   return static_cast<int>(monsters) + (Game().player->toXY == cell ? 1 : 0);
 }
+
+bool GameUtil::IsVacant(Cell cell) { return CountUpTo(cell, 1) == 0; }
+
+bool GameUtil::IsShared(Cell cell) { return CountUpTo(cell, 2) > 1; }
 
 Enemy* GameUtil::GetEnemy(Cell cell) {
   const std::span<Enemy* const> there = Game().enemies.On(cell);
@@ -59,7 +73,7 @@ bool GameUtil::CanPassThroughWoC(const MovingObject& mo, Cell step) {
 }
 
 bool GameUtil::HasRoomFor(const MovingObject& mo, Cell cell) {
-  return MayStandOn(mo, cell) && CountCharacter(cell) == 0;
+  return MayStandOn(mo, cell) && IsVacant(cell);
 }
 
 bool GameUtil::MayStandOn(const MovingObject& mo, Cell cell) {

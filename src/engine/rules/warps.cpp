@@ -19,12 +19,7 @@ Cell AnyCell() {
   return {Random::Range(0, map.Width()), Random::Range(0, map.Height())};
 }
 
-// A room cell where no one stands. It stops at the first of a crowd who is alive rather than
-// counting them all, so that a look at the whole floor costs little more than its cells.
-bool IsFree(Cell cell) {
-  return GameUtil::IsInRoom(cell) && cell != Game().player->toXY &&
-         GameUtil::GetEnemy(cell) == nullptr;
-}
+bool IsFree(Cell cell) { return GameUtil::IsInRoom(cell) && GameUtil::IsVacant(cell); }
 
 // The same as looking for a free cell in a full room, without the draws that find nothing: a
 // crowded floor may have a warp for each of thousands of monsters in one turn. It costs a look at

@@ -42,7 +42,7 @@ int Dex(const Player& player) { return player.playerData.memoir.status[STATUS::D
 
 // Each strike that lands makes the next one stronger.
 void StrikeWithMomentum(Player& player, ItemData& art, int count) {
-  if (GameUtil::CountCharacter(CellAhead(player)) > 0) ++art.num;
+  if (!GameUtil::IsVacant(CellAhead(player))) ++art.num;
   player.ArtsAttack(count);
 }
 

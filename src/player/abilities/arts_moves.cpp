@@ -61,7 +61,7 @@ Cell DashHeading(const ItemData& art, Cell facing) {
 // A dash runs to the first empty cell, or to the last monster before a wall.
 int DashLength(Cell first, Cell heading) {
   int length = 1;
-  for (Cell cell = first; GameUtil::CountCharacter(cell) > 0; cell = cell + heading) {
+  for (Cell cell = first; !GameUtil::IsVacant(cell); cell = cell + heading) {
     if (GameUtil::IsInWall(cell + heading)) break;
     ++length;
   }

@@ -107,7 +107,7 @@ void WarpPlayer(Player& player, const ItemData& /*source*/) { player.Warp(); }
 
 void JumpAhead(Player& player, const ItemData& /*source*/) {
   const Cell landing = CellAhead(player, 2);
-  if (GameUtil::IsInWall(landing) || GameUtil::CountCharacter(landing) > 0) {
+  if (GameUtil::IsInWall(landing) || !GameUtil::IsVacant(landing)) {
     return Game().Message("転移先に何かがあるためワープできなかった");
   }
   GameUtil::WarpTo(player, landing);
