@@ -110,7 +110,7 @@ class Title : public SceneObject {
   void BloodBookReadSubmit();
   void BloodBookReturn();
 
-  // Relic composition: relics.cpp. Locked in the workshop while it would refuse.
+  // Relic composition: relics.cpp. Locked in the workshop until the story opens it.
   static bool RelicOpens();
   void DisplayRelic();
   void RelicDropdownChange();
