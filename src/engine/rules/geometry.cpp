@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 
 #include "enemies/enemy.h"
@@ -36,10 +37,7 @@ bool GameUtil::IsAround(const MovingObject& a, const MovingObject& b, int around
   return IsAround(a.toXY, b.toXY, around);
 }
 
-int GameUtil::CountCharacter(Cell cell) {
-  const auto monsters = std::ranges::count_if(Game().enemies.On(cell), IsAlive);
-  return static_cast<int>(monsters) + (Game().player->toXY == cell ? 1 : 0);
-}
+int GameUtil::CountCharacter(Cell cell) { return CountUpTo(cell, std::numeric_limits<int>::max()); }
 
 bool GameUtil::IsVacant(Cell cell) { return CountUpTo(cell, 1) == 0; }
 
