@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/date_time.h"
+#include "platform/ending_signals.h"
 #include "platform/random.h"
 #include "platform/strings.h"
 
@@ -40,18 +41,37 @@ SceneLoad& Application::LoadSceneAsync(const std::string& name) {
 }
 
 void Application::Run(const std::function<void()>& steps) {
+  closed = false;
   try {
     steps();
   } catch (const std::exception& error) {
     std::string problem = error.what();
     try {
-      Close();
+      if (!std::exchange(closed, true)) Close();
     } catch (const std::exception& alsoFailed) {
       problem = Cat(problem, "; then, while quitting: ", alsoFailed.what());
     }
     throw std::runtime_error(problem);
   }
+  if (!std::exchange(closed, true)) Close();
+}
+
+bool Application::Leave() {
+  if (TakeEndingSignal()) QuitNow();
+  if (closed || quitRequest == QuitRequest::None) return closed;
+
+  // Closed before the save, so that a save that throws is not run again on the way out.
+  closed = true;
+  const int failuresBefore = preferences.FailedFlushes();
   Close();
+  const bool saved = preferences.FailedFlushes() == failuresBefore;
+  if (!saved && quitRequest == QuitRequest::Player && !std::exchange(quitTurnedDown, true)) {
+    closed = false;
+    quitRequest = QuitRequest::None;
+    if (onQuitTurnedDown) onQuitTurnedDown();
+    return false;
+  }
+  return true;
 }
 
 void Application::Step() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -51,13 +52,24 @@ class Application {
   float timeScale = 1;
   float DeltaTime() const { return timeScale / STEPS_PER_SECOND; }
 
-  // Asks the owner of the devices to stop stepping and call Close.
-  void Quit() { quitting = true; }
-  bool IsQuitting() const { return quitting; }
+  // Leaving. Quit is the player's request: the window's close button, Escape or a button of the
+  // game's own. QuitNow is the machine's, and so is an ending signal, once they are caught: a
+  // machine that is shutting down cannot wait for a tap. Each waits for the owner of the devices,
+  // who calls Leave between steps.
+  void Quit() { quitRequest = std::max(quitRequest, QuitRequest::Player); }
+  void QuitNow() { quitRequest = QuitRequest::Machine; }
+  bool IsQuitting() const { return quitRequest != QuitRequest::None || closed; }
+  // Runs the quit save that a request waits for, and tells whether the application has closed and
+  // stepping must stop. When the save of a player's request fails, the application stays open,
+  // once, and onQuitTurnedDown tells the player that leaving again leaves whatever the save does:
+  // the player may make room on the disk first.
+  bool Leave();
+  std::function<void()> onQuitTurnedDown;
 
-  // For the owner of the devices. Run calls `steps`, which steps until the application quits, and
-  // then closes it. It closes it also when an error escapes a step, so that the game may save
-  // what it can, and then throws that error on, with any that closing met added to its message.
+  // For the owner of the devices. Run calls `steps`, which steps until Leave says that the
+  // application has closed, and closes it if it has not. It closes it also when an error escapes
+  // a step, so that the game may save what it can, and then throws that error on, with any that
+  // closing met added to its message.
   void Run(const std::function<void()>& steps);
   void Step();
   // True from an error that breaks off a step until a step runs whole: the game is then as that
@@ -86,7 +98,11 @@ class Application {
   std::string activeScene;
   std::optional<std::string> pendingScene;
   std::optional<BackgroundLoad> backgroundLoad;
-  bool quitting = false;
+  enum class QuitRequest { None, Player, Machine };
+
+  QuitRequest quitRequest = QuitRequest::None;
+  bool quitTurnedDown = false;
+  bool closed = false;
   bool stepBroken = false;
 };
 

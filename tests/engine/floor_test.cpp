@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include "engine/game_util.h"
+#include "platform/ending_signals.h"
 #include "platform/scene/camera.h"
 #include "platform/strings.h"
 #include "support/game_test.h"
@@ -104,6 +107,52 @@ TEST_F(Floor, ASaveThatFailsIsShownAndTriedAgain) {
   EXPECT_TRUE(Shows("セーブに失敗しました"));
   devices.saveFile.diskFull = false;
   CloseAndContinue();
+}
+
+TEST_F(Floor, AClosedWindowStaysOpenWhileItsSaveFailsUntilThePlayerIsWarned) {
+  StartFloor({.monsters = {Dummy({1, 1})}});
+  devices.saveFile.diskFull = true;
+  EXPECT_FALSE(CloseWindow());
+  EXPECT_TRUE(Shows("ゲームはセーブされていません"));
+  EXPECT_TRUE(Shows("もう一度終了すると、失敗しても終了します"));
+  EXPECT_FALSE(app->IsQuitting());
+  Press("Attack");
+  Settle();
+  EXPECT_EQ(Turn(), 1);
+
+  // The player makes room and closes again: the run is kept.
+  devices.saveFile.diskFull = false;
+  CloseAndContinue();
+  EXPECT_EQ(Turn(), 1);
+
+  // Told once, the player is not held again.
+  devices.saveFile.diskFull = true;
+  EXPECT_FALSE(CloseWindow());
+  EXPECT_TRUE(CloseWindow());
+}
+
+TEST_F(Floor, AnEndingSignalSavesAndEndsAtOnceWhateverTheSaveDoes) {
+  CatchEndingSignals();
+  for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
+    StartFloor({.monsters = {Dummy({1, 1})}});
+    CloseAndContinue();
+    Press("Attack");
+    Settle();
+    std::raise(signal);
+    EXPECT_TRUE(app->Leave()) << signal;
+    Kill();
+    Launch();
+    Tap("Continue");
+    Settle();
+    EXPECT_EQ(Turn(), 1) << signal;
+
+    devices.saveFile.diskFull = true;
+    std::raise(signal);
+    EXPECT_TRUE(app->Leave()) << signal;
+    devices.saveFile.diskFull = false;
+    Kill();
+  }
+  for (const int signal : {SIGHUP, SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
 }
 
 TEST_F(Floor, AnErrorThatBreaksOffAStepKeepsTheProgressButLeavesTheRunUnsigned) {

@@ -49,6 +49,22 @@ TEST_F(Launching, MedalsComeInOrderThenTheVersionNoticeOnce) {
   EXPECT_EQ(Dialog(), "");
 }
 
+TEST_F(Launching, QuittingWhileTheSaveFailsStaysInTheMansionUntilTheSaveHolds) {
+  LaunchToMenu();
+  System().bloodStone = 7;
+  devices.saveFile.diskFull = true;
+  Tap("Quit");
+  EXPECT_FALSE(app->Leave());
+  EXPECT_FALSE(app->IsQuitting());
+  EXPECT_TRUE(Shows("セーブに失敗したため、終了しませんでした"));
+
+  devices.saveFile.diskFull = false;
+  Tap("SaveWarning");
+  Tap("Quit");
+  EXPECT_TRUE(app->Leave());
+  EXPECT_EQ(Stored().bloodStone, 7);
+}
+
 TEST_F(Launching, DamagedProgressQuitsOnEitherAnswer) {
   LaunchToMenu();
   devices.saveFile.entries["Hash1"] = "forged";

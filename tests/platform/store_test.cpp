@@ -11,8 +11,10 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include "platform/application.h"
 #include "platform/sdl/sdl_devices.h"
 #include "platform/storage/sqlite_file.h"
+#include "support/headless_devices.h"
 #include "support/memory_file.h"
 
 namespace kelvantor {
@@ -170,6 +172,35 @@ TEST_F(Store, AFailedOpenTakesAwayWhatItMadeAndNothingElse) {
   const fs::path unnameable = fs::path(folder) / "c" / std::string(300, 'd') / "save.db";
   EXPECT_THROW(SqliteFile{unnameable}, std::runtime_error);
   EXPECT_FALSE(fs::exists(fs::path(folder) / "c"));
+}
+
+// The quit save of the window's close button, on the disk itself: the player makes room and
+// closes again.
+TEST_F(Store, AQuitThatAFullDiskRefusesWaitsForRoom) {
+  constexpr std::size_t RUN_SIZE = 1 << 21;
+  struct DiskDevices : HeadlessDevices {
+    explicit DiskDevices(const fs::path& path) : file(path) {}
+    PreferenceFile& SaveFile() override { return file; }
+    SqliteFile file;
+  } devices(Path());
+  struct Saver : SceneObject {
+    void onQuit() override {
+      App().preferences.Set("run", std::string(RUN_SIZE, 'r'));
+      App().preferences.Flush();
+    }
+  };
+  Application app(devices);
+  app.scene.Create<Saver>();
+  {
+    const FullDisk full;
+    app.Quit();
+    EXPECT_FALSE(app.Leave());
+    EXPECT_FALSE(app.IsQuitting());
+  }
+  EXPECT_TRUE(devices.file.Read().empty());
+  app.Quit();
+  EXPECT_TRUE(app.Leave());
+  EXPECT_EQ(devices.file.Read().at("run").size(), RUN_SIZE);
 }
 
 TEST_F(Store, AStartThatFindsNoDisplayMakesNoSave) {

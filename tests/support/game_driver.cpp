@@ -86,9 +86,11 @@ void GameDriver::LaunchToMenu(const std::function<void(SystemData&)>& edit) {
   Launch();
 }
 
-void GameDriver::CloseWindow() {
-  app->Close();
+bool GameDriver::CloseWindow() {
+  app->Quit();
+  if (!app->Leave()) return false;
   Kill();
+  return true;
 }
 
 void GameDriver::Kill() {

@@ -50,7 +50,8 @@ class GameDriver {
   void Launch();
   // Launches a save whose opening and daily bonus have been read, after `edit` has changed it.
   void LaunchToMenu(const std::function<void(SystemData&)>& edit = {});
-  void CloseWindow();
+  // Asks to leave as the window's close button does, and tells whether the game has ended.
+  bool CloseWindow();
   void Kill();
 
   // Time.

@@ -117,7 +117,7 @@ bool GameDriver::IsSettled() const {
 }
 
 void GameDriver::CloseAndContinue() {
-  CloseWindow();
+  if (!CloseWindow()) throw std::runtime_error("the game stayed open:\n" + VisibleText());
   Launch();
   Tap("Continue");
   Settle();

@@ -119,7 +119,8 @@ void SoakPlayer::QuitAndLaunchAgain() {
   const bool inRun =
       !Game().displayTitle && (Game().floorData.CanContinue() || Game().reloadPending);
   const int floor = Game().floorData.floor;
-  game.app->Close();
+  game.app->Quit();
+  if (!game.app->Leave()) throw std::runtime_error("the game stayed open after its quit save");
   CheckSaveLoadsBack(game);
   game.devices.now = game.devices.now.AddMinutes(Draw(24 * 60));
   game.Launch();

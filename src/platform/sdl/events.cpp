@@ -17,7 +17,7 @@ void EventPump::Pump() {
 
 void EventPump::OnEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:  // the window's close button, SIGINT or SIGTERM
+    case SDL_QUIT:  // the window's close button: the signals are caught apart
       application.Quit();
       break;
     case SDL_KEYDOWN:

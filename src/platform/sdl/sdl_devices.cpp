@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <exception>
 #include <thread>
 
 #include "platform/application.h"
+#include "platform/ending_signals.h"
 #include "platform/report.h"
 #include "platform/sdl/asset_folder.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/window.h"
@@ -18,10 +22,29 @@ using Clock = std::chrono::steady_clock;
 
 constexpr Clock::duration STEP = Clock::duration(std::chrono::seconds(1)) / STEPS_PER_SECOND;
 
+Application* running = nullptr;
+
+// The X library calls this from inside an event or a drawing call, which the game makes only
+// between steps; within a step the quit save counts the step as broken off. Either way what it
+// writes fits together.
+[[noreturn]] void SaveAndEndForLostDisplay() {
+  Report("lost the connection to the display, so the game saves and ends");
+  try {
+    running->QuitNow();
+    running->Leave();
+  } catch (const std::exception& error) {
+    Report(error.what());
+  }
+  std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 SdlDevices::SdlDevices(const std::filesystem::path& savePath, const std::string& title,
                        const std::string& icon) {
+  // SDL would turn them into the same event as the window's close button, which may wait.
+  CatchEndingSignals();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   AssetFolder::CheckComplete();
   window = std::make_unique<Window>(title, icon);
   mixer = std::make_unique<Mixer>();
@@ -32,9 +55,11 @@ SdlDevices::~SdlDevices() = default;
 
 void SdlDevices::Run(Application& application) {
   EventPump events(application, *window);
+  running = &application;
+  const DisplayLossHandler displayLoss(SaveAndEndForLostDisplay);
   application.Run([&] {
     Clock::time_point nextStep = Clock::now();
-    for (events.Pump(); !application.IsQuitting(); events.Pump()) {
+    for (events.Pump(); !application.Leave(); events.Pump()) {
       application.Step();
       if (window->IsVisible()) window->Show(application.Draw());
       // Time lost to a slow step is not made up: the game never hurries.

@@ -52,6 +52,7 @@ void Preferences::Flush() {
     file->Write(changes);
     changedKeys.clear();
   } catch (const std::runtime_error& error) {
+    ++failedFlushes;
     if (onFlushFailed) onFlushFailed(error.what());
   }
 }

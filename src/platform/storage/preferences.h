@@ -44,6 +44,8 @@ class Preferences {
 
   // Writes the changed keys together. After a failure they stay pending for the next flush.
   void Flush();
+  // How many flushes have failed so far, so that a caller can tell whether its own did.
+  int FailedFlushes() const { return failedFlushes; }
 
   std::function<void(std::string_view reason)> onFlushFailed;
 
@@ -56,6 +58,7 @@ class Preferences {
   PreferenceFile* file = nullptr;
   std::map<std::string, Entry, std::less<>> entries;
   std::set<std::string, std::less<>> changedKeys;
+  int failedFlushes = 0;
 };
 
 }  // namespace kelvantor

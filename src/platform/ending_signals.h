@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kelvantor {
+
+// The signals that ask a program to end: an interrupt, a termination, the loss of its terminal.
+// Once they are caught, none of them ends the program at once: each waits to be taken, so that the
+// program can put its affairs in order first.
+void CatchEndingSignals();
+
+// Whether one of them has arrived since the last call.
+bool TakeEndingSignal();
+
+}  // namespace kelvantor
