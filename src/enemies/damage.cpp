@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "data/counts.h"
 #include "data/setting.h"
 #include "enemies/enemy.h"
 #include "enemies/surroundings.h"
@@ -99,7 +100,7 @@ void Enemy::LoseHp(int value, bool mushroom, bool wisp) {
   const bool isRelease = value == 0 && !Game().playersTurn && enemyData.stopDamage > 0;
   if (!isRelease) value = Amplified(value, *this);
   if (enemyData.stop && Hero().stop > 0 && !IsNearPlayer()) {
-    enemyData.stopDamage += value;
+    Raise(enemyData.stopDamage, value);
     return;
   }
   if (enemyData.stop && Game().playersTurn) {
@@ -108,7 +109,7 @@ void Enemy::LoseHp(int value, bool mushroom, bool wisp) {
   }
 
   isDamaged = true;
-  value += std::exchange(enemyData.stopDamage, 0);
+  value = SaturatingAdd(value, std::exchange(enemyData.stopDamage, 0));
   Wound(enemyData, value);
   UpdateStatus();
   DisplayDamage(value);

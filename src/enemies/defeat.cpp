@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/counts.h"
 #include "enemies/enemy.h"
 #include "enemies/surroundings.h"
 #include "engine/game_util.h"
@@ -33,10 +34,10 @@ class SkillClaims {
 
 void RecordKill(const EnemyData& fallen) {
   SystemData& system = Game().systemData;
-  ++system.defeatedEnemies[fallen.Kind()];
-  ++Game().floorData.defeated;
+  Raise(system.defeatedEnemies[fallen.Kind()]);
+  Raise(Game().floorData.defeated);
   if (const auto elite = fallen.EliteKind()) {
-    ++system.defeatedElites[fallen.Kind()];
+    Raise(system.defeatedElites[fallen.Kind()]);
     system.eliteFound[*elite] = true;
   }
 }
@@ -99,7 +100,7 @@ bool Enemy::Defeated(std::string_view message, bool healEnable, bool isDefeatByD
   turnEnd = true;
   Game().Message(Cat(Name(), message));
   RecordKill(enemyData);
-  if (byMonster) ++Game().systemData.defeatedByNP;
+  if (byMonster) Raise(Game().systemData.defeatedByNP);
 
   Player& player = ThePlayer();
   if (healEnable && Hero().hp > 0) {

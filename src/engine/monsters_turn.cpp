@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "data/counts.h"
 #include "enemies/enemy.h"
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
@@ -115,14 +116,16 @@ void GameManager::RunTurnEndRules() {
 
 void GameManager::EndTurn() {
   RunTurnEndRules();
-  ++floorData.turn;
+  Raise(floorData.turn);
   if (player->playerData.hp > 0 && !enemies.empty()) {
     Message("　");
     LogTurnNumber();
   }
 }
 
-void GameManager::LogTurnNumber() { Message(Cat(" ─ ", floorData.turn + 1, "ターン目 ─")); }
+void GameManager::LogTurnNumber() {
+  Message(Cat(" ─ ", SaturatingAdd(floorData.turn, 1), "ターン目 ─"));
+}
 
 bool GameManager::TurnMayGoOn() const { return !player->errorHappen && player->playerData.hp > 0; }
 

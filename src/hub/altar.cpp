@@ -1,5 +1,6 @@
 // The ritual altar: raising, entering, robbing and removing graves.
 
+#include "data/counts.h"
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "hub/dungeon_text.h"
@@ -173,7 +174,7 @@ void Title::ExDungeonCreate() {
   if (rank >= TOP_RELIC_RANK) system.lastUseOfferings = nums;
   for (MONSTER_TYPE kind : Values<MONSTER_TYPE>()) system.offerings[kind] -= nums[kind];
   system.exdDungeons.at(dungeon) = DungeonData(dungeon, rank, job, nums, system);
-  ++system.dungeonCreate;
+  Raise(system.dungeonCreate);
   SaveProgress();
 
   Sound().PlaySingle(SE::Found);
@@ -208,8 +209,8 @@ void Title::SneakSteal(int slot) {
   const MemoirData& memoir = grave.memoir.value();
   const int price = SneakStoneNum(slot);
   system.bloodStone -= price;
-  ++system.sneakGet;
-  system.sneakDollGive += price;
+  Raise(system.sneakGet);
+  Raise(system.sneakDollGive, price);
   hub.UpdateBloodStones();
   GameUtil::WinMemoir(memoir);
   grave.isClear = true;

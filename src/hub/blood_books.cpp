@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "data/counts.h"
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "hub/lists.h"
@@ -109,7 +110,7 @@ void Title::AskToBook(TITLE_CONFIRM mode, int uid, const ItemSetting& technique,
     SystemData& system = Game().systemData;
     ++Books(technique);
     std::erase_if(system.memoirs, [uid](const MemoirData& memoir) { return memoir.uid == uid; });
-    ++system.toBloodBook;
+    Raise(system.toBloodBook);
     Sound().PlaySingle(SE::Found);
     then();
   });
@@ -212,7 +213,7 @@ void Title::CreateBook(const ItemSetting& technique) {
                 "作りました。ごちそうさまでした」"),
             SE::Found);
   --system.bloodStone;
-  ++system.createDollGive;
+  Raise(system.createDollGive);
   hub.UpdateBloodStones();
   GameUtil::AddMedal(Medal::CreateRelic);
   CloseBookChoice();
@@ -283,7 +284,7 @@ void Title::BloodBookReadSubmit() {
   slots.emplace_back(technique.type, technique.id);
   --Books(technique);
   TrimItemBox();  // the overwritten skill may have enlarged it
-  ++system.useBloodBook;
+  Raise(system.useBloodBook);
   CloseBookChoice();
   GameUtil::AddMedal(Medal::Bloodbook);
 }

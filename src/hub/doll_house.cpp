@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/counts.h"
 #include "engine/game_manager.h"
 #include "hub/lists.h"
 #include "hub/title.h"
@@ -149,8 +150,8 @@ void Title::HandleShowResult(ShowResult result) {
 
   SystemData& system = Game().systemData;
   system.bloodDate = DateTime::Now().AddMinutes(Setting::BLOOD_STONE_TIME);
-  ++system.bloodStone;
-  ++system.witchUse;
+  Raise(system.bloodStone);
+  Raise(system.witchUse);
   hub.UpdateBloodStones();
   Attention("血石を1つ入手しました", SE::Found);
   ShowWitch(false);
@@ -178,7 +179,7 @@ void Title::ExchangeStones(int type, int count) const {
   dollHousePanel.dollTalk->SetText(
       Speech("錬金人形", Cat(product.name, count, "個作りました。ごちそうさまでした")));
   Game().systemData.bloodStone -= count;
-  Game().systemData.createDollGive += count;
+  Raise(Game().systemData.createDollGive, count);
   hub.UpdateBloodStones();
   Sound().PlaySingle(SE::Found);
   AwardMedal(Medal::CreateRelic);

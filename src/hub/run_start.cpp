@@ -1,5 +1,6 @@
 // Into a run, new or suspended. The hub readies the records and reloads the scene.
 
+#include "data/counts.h"
 #include "data/records/charms.h"
 #include "engine/game_manager.h"
 #include "hub/title.h"
@@ -35,12 +36,12 @@ void Title::NewGame(bool story) {
 
   SystemData& system = game.systemData;
   if (story) {
-    ++system.attackDungeon.at(dungeon);
+    Raise(system.attackDungeon.at(dungeon));
     game.dungeonData = DungeonData(dungeon, system);
   } else {
     DungeonData& grave = system.exdDungeons.at(dungeon).value();
-    ++system.attackDungeon.at(Setting::RITUAL_INDEX);
-    ++grave.attackNum;
+    Raise(system.attackDungeon.at(Setting::RITUAL_INDEX));
+    Raise(grave.attackNum);
     game.dungeonData = grave;
   }
   StartGame();

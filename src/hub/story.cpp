@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/counts.h"
 #include "engine/game_manager.h"
 #include "hub/lists.h"
 #include "hub/title.h"
@@ -81,7 +82,7 @@ bool Title::IsBonusDue() {
 
 void Title::GiveDailyBonus() {
   Game().systemData.bonusDate = GetBonusDate();
-  ++Game().systemData.bloodStone;
+  Raise(Game().systemData.bloodStone);
   hub.UpdateBloodStones();
   Sound().PlaySingle(SE::Found);
   OpenDialog(TITLE_CONFIRM::BonusStone, "血石を1つ手に入れた");

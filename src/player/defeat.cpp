@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/counts.h"
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "platform/application.h"
@@ -110,14 +111,14 @@ void Player::Retry() {
 
   SystemData& system = Game().systemData;
   DungeonData& dungeon = Game().dungeonData;
-  ++system.attackDungeon.at(dungeon.TallyIndex());
+  Raise(system.attackDungeon.at(dungeon.TallyIndex()));
   if (!dungeon.isRitualDungeon) {
     dungeon = DungeonData(dungeon.id, system);
   } else if (DungeonData* grave = system.FindGrave(dungeon)) {
-    ++grave->attackNum;
+    Raise(grave->attackNum);
     dungeon = *grave;
   } else {
-    ++dungeon.attackNum;
+    Raise(dungeon.attackNum);
   }
   ScheduleRestart();
 }

@@ -45,12 +45,13 @@ int Player::GetFloorRank() {
 
 int Player::GetRelicRank(int floorRank) { return std::max(RelicRankEarned(floorRank), 0); }
 
-// The job moves on with every floor and with every attempt.
+// The job moves on with every floor and with every attempt. The attempts, which may stand at the
+// int's top, are taken round the jobs before the floor is added.
 RelicCounts Player::GetRelics(int floorRank) {
   RelicCounts relics{};
   if (RelicRankEarned(floorRank) < 0) return relics;
   const DungeonData& dungeon = Game().dungeonData;
-  const int attempts = Game().systemData.attackDungeon.at(dungeon.TallyIndex());
+  const int attempts = Game().systemData.attackDungeon.at(dungeon.TallyIndex()) % Setting::JOB_NUM;
   relics.at((attempts + Game().floorData.floor - 1) % Setting::JOB_NUM) = 1;
   return relics;
 }

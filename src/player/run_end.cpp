@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "data/counts.h"
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "platform/strings.h"
@@ -116,8 +117,8 @@ std::string Player::ProcessDungeonEnd(bool dungeonClear) {
   ScoreData& score = system.RunningScore(dungeon);
   score.FinalizeScore(dungeonClear, game.floorData, dungeon, playerData);
   system.AddDungeonLog(score);
-  system.totalFloor.at(dungeon.TallyIndex()) += score.floor;
-  if (dungeonClear) ++system.clearDungeon.at(dungeon.TallyIndex());
+  Raise(system.totalFloor.at(dungeon.TallyIndex()), score.floor);
+  if (dungeonClear) Raise(system.clearDungeon.at(dungeon.TallyIndex()));
 
   const Outcome outcome = dungeon.isRitualDungeon ? EndRitualRun(score) : EndStoryRun(score);
   outcome.spoils.AddTo(system);

@@ -140,7 +140,7 @@ MemoirData::MemoirData(int uniqueId) : job(-1), rank(-1), isNew(true) {
 
 MemoirData::MemoirData(int jobType, int memoirRank, const TribeArray& addRitual, SystemData& system)
     : job(jobType), rank(memoirRank), JobName(Setting::MEMOIRS_JOB.at(job).at(rank)), isNew(true) {
-  uid = system.memoirSequence++;
+  uid = system.DrawMemoirUid();
   name = DrawName(system.usedNameList);
   status = DrawStatus(job, rank, addRitual);
   skillList = DrawSkills(job, rank);

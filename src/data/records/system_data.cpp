@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "data/counts.h"
 #include "data/records/charms.h"
 
 namespace kelvantor {
@@ -27,8 +30,8 @@ void SystemData::AddMemoir(MemoirData memoir) {
   for (const ItemData& skill : memoir.skillList) skillFound.at(skill.id) = true;
   for (const ItemData& art : memoir.artsList) artsFound.at(art.id) = true;
   for (const ItemData& spell : memoir.magicList) magicFound.at(spell.id) = true;
-  ++memoirsGet;
-  if (memoir.rank >= Setting::RANK_NUM - 1) ++exMemoirsGet.at(memoir.job);
+  Raise(memoirsGet);
+  if (memoir.rank >= Setting::RANK_NUM - 1) Raise(exMemoirsGet.at(memoir.job));
   memoirs.push_back(std::move(memoir));
   SortMemoir();
 }
@@ -53,6 +56,25 @@ int SystemData::CountRing(Ring ring) const { return CountCharms(itemBox, ring); 
 
 StatusArray SystemData::RingedEquipStatus() const {
   return WithCharms(GetCurrentMemoir().status, itemBox);
+}
+
+// Uids tell memoirs apart for the worn one, for blood books and for a grave's reward, so the
+// sequence never hands one out twice; at its top it stays, and uids that no memoir holds are used
+// again.
+int SystemData::DrawMemoirUid() {
+  if (memoirSequence < std::numeric_limits<int>::max()) return memoirSequence++;
+  std::vector<int> taken;
+  for (const MemoirData& memoir : memoirs) taken.push_back(memoir.uid);
+  for (const std::optional<DungeonData>& grave : exdDungeons) {
+    if (grave && grave->memoir) taken.push_back(grave->memoir->uid);
+  }
+  std::ranges::sort(taken);
+  int uid = 1;
+  for (const int held : taken) {
+    if (held == uid) ++uid;
+    if (held > uid) break;
+  }
+  return uid;
 }
 
 DungeonData* SystemData::FindGrave(const DungeonData& run) {

@@ -48,6 +48,10 @@ struct SystemData {
   int CountRing(Ring ring) const;
   StatusArray RingedEquipStatus() const;
 
+  // The uid for a new random memoir: the next of the sequence, or, once a save has brought that to
+  // the int's top, the lowest that no owned memoir and no grave holds.
+  int DrawMemoirUid();
+
   // The altar's record of the grave that a ritual run has a copy of. Null once that grave has been
   // removed, whatever its slot holds now.
   DungeonData* FindGrave(const DungeonData& run);

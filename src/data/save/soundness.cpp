@@ -27,12 +27,20 @@ struct Bounds {
 constexpr Bounds Below(int count) { return {0, count - 1}; }
 
 // Counts that turns, kills, runs and draws raise, which only time bounds, and the highest damage,
-// which a released store of damage sets; their sums are taken in a wider integer.
+// which a released store of damage sets. Play adds to them short of the int's top and leaves one
+// that stands there, so each may fill an int; their sums are taken in a wider integer.
 constexpr Bounds TALLY = {0, std::numeric_limits<int>::max()};
+// The next uid of a random memoir: the sequence stays at the top, and a memoir drawn then takes a
+// uid that no other holds.
+constexpr Bounds MEMOIR_SEQUENCE = TALLY;
+// The next uid of a carried item. Uids are handed out only as the record is built, from 0, so a
+// record read back never takes another.
+constexpr Bounds ITEM_SEQUENCE = TALLY;
 // HP lies below a maximum of a few thousand, and falls below zero by one blow at most.
 constexpr Bounds HIT_POINTS = {-1'000'000, 1'000'000};
 // Damage stored in a held monster: a time stop that renews itself while three stand around the
-// player holds the rest for good, and every blow on them adds to the store.
+// player holds the rest for good, and every blow on them adds to the store, which stays at the
+// int's top, as does the blow that releases it.
 constexpr Bounds STORED_DAMAGE = {HIT_POINTS.low, std::numeric_limits<int>::max()};
 // Table values and what the rules make of them, and what the hub keeps at most 999 of.
 constexpr Bounds AMOUNT = {0, 9999};
@@ -187,14 +195,14 @@ bool IsSoundResult(const ScoreData& run) {
 bool HasSoundTallies(const SystemData& system) {
   return TALLY.Hold({system.bloodStone, system.dungeonCreate, system.memoirsGet, system.sneakGet,
                      system.witchUse, system.createDollGive, system.sneakDollGive,
-                     system.toBloodBook, system.useBloodBook, system.maxDamage, system.defeatedByNP,
-                     system.memoirSequence}) &&
-         TALLY.Hold(system.attackDungeon) && TALLY.Hold(system.clearDungeon) &&
-         TALLY.Hold(system.arrivalFloor) && TALLY.Hold(system.totalFloor) &&
-         TALLY.Hold(system.defeatedEnemies) && TALLY.Hold(system.defeatedElites) &&
-         TALLY.Hold(system.badStatusCount) && TALLY.Hold(system.exMemoirsGet) &&
-         AMOUNT.Hold(system.skillBooks) && AMOUNT.Hold(system.artsBooks) &&
-         AMOUNT.Hold(system.magicBooks);
+                     system.toBloodBook, system.useBloodBook, system.maxDamage,
+                     system.defeatedByNP}) &&
+         MEMOIR_SEQUENCE(system.memoirSequence) && TALLY.Hold(system.attackDungeon) &&
+         TALLY.Hold(system.clearDungeon) && TALLY.Hold(system.arrivalFloor) &&
+         TALLY.Hold(system.totalFloor) && TALLY.Hold(system.defeatedEnemies) &&
+         TALLY.Hold(system.defeatedElites) && TALLY.Hold(system.badStatusCount) &&
+         TALLY.Hold(system.exMemoirsGet) && AMOUNT.Hold(system.skillBooks) &&
+         AMOUNT.Hold(system.artsBooks) && AMOUNT.Hold(system.magicBooks);
 }
 
 bool HasSoundAltar(const SystemData& system) {
@@ -236,10 +244,10 @@ bool IsSound(const PlayerData& player) {
          COUNTER.Hold({player.maxLp, player.lp, player.maxMp, player.mp, player.sneak, player.stop,
                        player.step, player.peace, player.useResist, player.potion}) &&
          AMOUNT.Hold({player.itemSelect, player.artsSelect, player.magicSelect}) &&
-         TALLY(player.uidSequence) && AreBelongings(player.itemList) && HasSoundAbilities(player) &&
-         IsMessageLog(player.messages) && player.currentSword.type == ITEM_TYPE::Sword &&
-         IsSoundItem(player.currentSword) && player.currentShield.type == ITEM_TYPE::Shield &&
-         IsSoundItem(player.currentShield);
+         ITEM_SEQUENCE(player.uidSequence) && AreBelongings(player.itemList) &&
+         HasSoundAbilities(player) && IsMessageLog(player.messages) &&
+         player.currentSword.type == ITEM_TYPE::Sword && IsSoundItem(player.currentSword) &&
+         player.currentShield.type == ITEM_TYPE::Shield && IsSoundItem(player.currentShield);
 }
 
 bool IsSound(const EnemiesData& enemies) { return all_of(enemies.enemyDataList, IsSoundEnemy); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/counts.h"
 #include "data/setting.h"
 #include "enemies/enemy.h"
 #include "engine/game_manager.h"
@@ -142,7 +143,7 @@ BadStatusFlags GameUtil::ChangeStatus(Enemy& enemy, const BadStatusArray& change
   }
   if (tookHold[BADSTATUS::Stone]) enemy.turnEnd = enemy.scapegoat = true;
   for (const BADSTATUS status : Values<BADSTATUS>()) {
-    if (tookHold[status]) ++Game().systemData.badStatusCount[status];
+    if (tookHold[status]) Raise(Game().systemData.badStatusCount[status]);
   }
   return tookHold;
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "data/counts.h"
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "platform/strings.h"
@@ -59,7 +60,7 @@ void Player::UpdateStatus() {
   statusLine.floorText->SetText(Cat("第", floor.floor, "層"));
   const std::string lp = Cat("LP", data.lp, '/', data.maxLp);
   statusLine.lpText->SetText(data.lp < 2 ? Colored("red", lp) : lp);
-  const bool isDraining = floor.turn + 1 >= Setting::HPLOSE_TURN;
+  const bool isDraining = SaturatingAdd(floor.turn, 1) >= Setting::HPLOSE_TURN;
   ShowGauge({"HP", data.hp, data.maxHp, FRAIL_MAX_HP, isDraining}, *statusLine.hpText,
             *statusLine.hpBar);
   ShowGauge({"MP", data.mp, data.maxMp, FRAIL_MAX_MP}, *statusLine.mpText, *statusLine.mpBar);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "data/counts.h"
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "platform/strings.h"
@@ -14,7 +15,7 @@ namespace {
 std::string DungeonSection(const DungeonData& dungeon, const FloorData& floor) {
   std::string text = "＜ダンジョン情報＞\n";
   Append(text, " 名称　　：", dungeon.name, '\n');
-  Append(text, " ターン　：", floor.turn + 1, "ターン目\n");
+  Append(text, " ターン　：", SaturatingAdd(floor.turn, 1), "ターン目\n");
   Append(text, " 階層数　：", floor.floor, " / ", dungeon.lastFloor, "層\n");
   Append(text, " 魔物数　：", dungeon.EnemyNum(), "体 / 層\n");
   for (const std::string& line : GameUtil::RitualEffects(dungeon, "：")) Append(text, line, '\n');
