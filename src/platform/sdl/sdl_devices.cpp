@@ -46,8 +46,10 @@ void SdlDevices::Run(Application& application) {
 
 AudioDevice& SdlDevices::Audio() { return *mixer; }
 
-void SdlDevices::OpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) Report(Cat("cannot open ", url, ": ", SDL_GetError()));
+bool SdlDevices::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Report(Cat("cannot open ", url, ": ", SDL_GetError()));
+  return false;
 }
 
 // A picture cannot be rasterised before its size is known; reading the file spares the disk later.
