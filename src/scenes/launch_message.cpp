@@ -11,8 +11,8 @@ namespace {
 
 using Kind = LaunchFailure::Kind;
 
-constexpr const char* LEFT_AS_IT_IS =
-    "ファイルには手を加えていません。\n"
+constexpr const char* UNTOUCHED = "ファイルには手を加えていません。\n";
+constexpr const char* START_AFRESH =
     "別の場所へ移すか名前を変えると、\n"
     "新しいセーブデータで始められます。";
 
@@ -37,10 +37,10 @@ std::string FailureMessage(const LaunchFailure& failure) {
   switch (failure.kind) {
     case Kind::NotASave:
       return Cat("このファイルはセーブデータではないため、\n読み込めません。\n", path, "\n",
-                 LEFT_AS_IT_IS);
+                 UNTOUCHED, START_AFRESH);
     case Kind::DamagedSave:
       return Cat("セーブデータが途中で切れているか、\n壊れているため、読み込めません。\n", path,
-                 "\nバックアップがあれば戻してください。\n", LEFT_AS_IT_IS);
+                 "\n", UNTOUCHED, "バックアップがあれば戻してください。\n", START_AFRESH);
     case Kind::FolderInPlace:
       return Cat("セーブデータのファイルがあるべき場所に、\nフォルダーがあります。\n", path,
                  "\nフォルダーには手を加えていません。\n"

@@ -20,7 +20,8 @@ using testing::IsEmpty;
 // The desktop's opener is a script of the test's, first on the search path.
 class LinkOpener : public testing::Test {
  protected:
-  LinkOpener() : path(std::getenv("PATH")) {
+  LinkOpener() {
+    if (const char* searched = std::getenv("PATH")) path = searched;
     EXPECT_TRUE(mkdtemp(folder.data()));
     setenv("PATH", Cat(folder, ":", path).c_str(), 1);
   }
@@ -48,7 +49,7 @@ TEST_F(LinkOpener, TheLinkOpensOnlyWhereTheDesktopFoundABrowser) {
   setenv("PATH", folder.c_str(), 1);
   EXPECT_THAT(OpenOnDesktop("https://a.example/"), HasSubstr("cannot start xdg-open"));
 
-  Opener("echo \"$1\" > \"${0%/*}/opened\"; exit 3");
+  Opener(R"(echo "$1" > "${0%/*}/opened"; exit 3)");
   EXPECT_THAT(OpenOnDesktop("https://a.example/?q=1&r=2"), HasSubstr("status 3"));
   EXPECT_EQ(Opened(), "https://a.example/?q=1&r=2");
 
