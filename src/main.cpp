@@ -3,8 +3,10 @@
 
 #include "platform/application.h"
 #include "platform/report.h"
+#include "platform/sdl/problem_box.h"
 #include "platform/sdl/sdl_devices.h"
 #include "scenes/game.h"
+#include "scenes/launch_message.h"
 
 int main() {
   using namespace kelvantor;
@@ -15,7 +17,9 @@ int main() {
     devices.Run(application);
     return devices.SaveFile().LastWriteFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const std::exception& error) {
+    // Started from a desktop, the player sees no standard error stream.
     Report(error.what());
+    ShowProblemBox(LAUNCH_FAILED_TITLE, LaunchMessage(error));
     return EXIT_FAILURE;
   }
 }

@@ -33,25 +33,27 @@ std::string RunPost(const ScoreData& run) {
   return post;
 }
 
-// Opens the page that composes the post; sending it is up to the player.
-void Share(const std::string& link, std::string_view post) {
-  App().devices.OpenUrl(link + EscapeUrl(post));
-}
-
 }  // namespace
 
-// A desktop has no store application to take Setting::STORE_URL.
-void Title::OpenStorePage() { App().devices.OpenUrl(Setting::STORE_WEB_URL); }
-
-void Title::MemoirsTweet() const {
-  Share(Setting::TWEET_MEMOIR, MemoirPost(Game().systemData.memoirs.at(selected)));
+void Title::OpenLink(const std::string& link) {
+  if (!App().devices.OpenUrl(link)) {
+    Refuse("ページを開けませんでした\r\nブラウザーの設定を確かめてください");
+  }
 }
 
-void Title::RankingTweet() const {
+// A desktop has no store application to take Setting::STORE_URL.
+void Title::OpenStorePage() { OpenLink(Setting::STORE_WEB_URL); }
+
+// Each opens the page that composes the post; sending it is up to the player.
+void Title::MemoirsTweet() {
+  OpenLink(Setting::TWEET_MEMOIR + EscapeUrl(MemoirPost(Game().systemData.memoirs.at(selected))));
+}
+
+void Title::RankingTweet() {
   const ScoreData& run = ranking->at(selected);
   const DungeonData& place = run.dungeonData;
-  Share(Setting::TWEET_RANKING.at(place.isRitualDungeon ? Setting::RITUAL_INDEX : place.id),
-        RunPost(run));
+  OpenLink(Setting::TWEET_RANKING.at(place.isRitualDungeon ? Setting::RITUAL_INDEX : place.id) +
+           EscapeUrl(RunPost(run)));
 }
 
 }  // namespace kelvantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -144,10 +145,10 @@ class Title : public SceneObject {
   void HelpPrevious();
   void HelpReturn() { DisplayHelp(helpMode); }
 
-  // Links that open in the browser: links.cpp.
-  static void OpenStorePage();
-  void MemoirsTweet() const;
-  void RankingTweet() const;
+  // Links that open in the browser: links.cpp. A link that does not open is told in the dialog.
+  void OpenStorePage();
+  void MemoirsTweet();
+  void RankingTweet();
 
   HubWidgets hub;
   Widget* loading = nullptr;
@@ -175,6 +176,7 @@ class Title : public SceneObject {
   static void SaveProgress();
 
   void OpenDialog(TITLE_CONFIRM mode, std::string_view message);
+  void OpenLink(const std::string& link);
   void Answer(bool ok);
   bool GetMedals() const;              // false when none waits
   void AwardMedal(Medal medal) const;  // queues and shows it, unless it is held already

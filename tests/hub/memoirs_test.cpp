@@ -125,6 +125,12 @@ TEST_F(Memoirs, SharingOpensAPostOfTheShownOne) {
                                     "生命:12  筋力:1  技量:1  魔力:1  精神:1  知力:1\r\n")));
 }
 
+TEST_F(Memoirs, ASharingThatCannotOpenIsToldInTheDialog) {
+  devices.linksOpen = false;
+  Tap("セト");
+  ExpectRefused("Share", "ページを開けませんでした\r\nブラウザーの設定を確かめてください");
+}
+
 TEST_F(Memoirs, ChangesWaitForTheNextSave) {
   Tap("セト");
   Tap("Wear");

@@ -112,5 +112,19 @@ TEST_F(Rankings, SharingOpensAPostOfTheShownRun) {
                   Setting::TWEET_RANKING[7] + EscapeUrl("戦士アルの墓、第1層\r\n" + wearer)));
 }
 
+TEST_F(Rankings, ALinkThatCannotOpenIsToldInTheDialog) {
+  devices.linksOpen = false;
+  const std::string cannotOpen = "ページを開けませんでした\r\nブラウザーの設定を確かめてください";
+  ExpectRefused("Store", cannotOpen);
+  TapEach({"Information", "RunLog"});
+  TapRow(0);
+  ExpectRefused("Share", cannotOpen);
+  EXPECT_EQ(devices.links.size(), 2);
+
+  devices.linksOpen = true;
+  Tap("Share");
+  EXPECT_EQ(Dialog(), "");
+}
+
 }  // namespace
 }  // namespace kelvantor

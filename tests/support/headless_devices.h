@@ -23,7 +23,10 @@ class HeadlessDevices : public Devices, public AudioDevice, public RewardedVideo
   PreferenceFile& SaveFile() override { return saveFile; }
   AudioDevice& Audio() override { return *this; }
   RewardedVideo& Video() override { return *this; }
-  void OpenUrl(const std::string& url) override { links.push_back(url); }
+  bool OpenUrl(const std::string& url) override {
+    links.push_back(url);
+    return linksOpen;
+  }
   void Preload(std::string_view /*asset*/) override {}
 
   void Play(int channel, std::string_view clip, bool loop, float pitch) override;
@@ -39,7 +42,8 @@ class HeadlessDevices : public Devices, public AudioDevice, public RewardedVideo
   std::string music;
   bool musicLoops = false;
   std::map<int, float> volumes;
-  std::vector<std::string> links;
+  std::vector<std::string> links;  // asked to open, whether they opened or not
+  bool linksOpen = true;
   bool videoReady = true;
   int videosShown = 0;
   std::function<void(ShowResult)> playingVideo;

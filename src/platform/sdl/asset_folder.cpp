@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/launch_failure.h"
 #include "platform/sdl/handles.h"
 #include "platform/strings.h"
 
@@ -11,6 +12,7 @@ namespace kelvantor::AssetFolder {
 namespace {
 
 namespace fs = std::filesystem;
+using Kind = LaunchFailure::Kind;
 
 fs::path Locate() {
   const Handle<char, SDL_free> base(Require(SDL_GetBasePath(), "cannot tell where the program is"));
@@ -19,7 +21,8 @@ fs::path Locate() {
   for (const fs::path& folder : {beside, installed}) {
     if (fs::is_directory(folder)) return folder;
   }
-  throw std::runtime_error(
+  throw LaunchFailure(
+      Kind::NoAssets, beside,
       Cat("missing assets: found neither ", beside.string(), " nor ", installed.string()));
 }
 
@@ -30,7 +33,8 @@ const fs::path& Root() {
 
 std::ifstream Open(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error(Cat("missing or unreadable asset: ", path.string()));
+  if (!file)
+    throw LaunchFailure(Kind::NoAssets, path, Cat("missing or unreadable asset: ", path.string()));
   return file;
 }
 
@@ -40,7 +44,8 @@ fs::path Find(std::string_view asset) {
   for (const char* ending : {".svg", ".wav", ".ogg"}) {
     if (fs::path path = Root() / Cat(asset, ending); fs::exists(path)) return path;
   }
-  throw std::runtime_error(Cat("missing asset: ", (Root() / asset).string()));
+  throw LaunchFailure(Kind::NoAssets, Root() / asset,
+                      Cat("missing asset: ", (Root() / asset).string()));
 }
 
 std::string Read(std::string_view asset) {

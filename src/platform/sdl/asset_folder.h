@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The folder of pictures and clips: beside the program, or in ../share/kelvantor once installed.
-// Every function throws, naming what is missing.
+// Every function throws a LaunchFailure, naming what is missing.
 namespace kelvantor::AssetFolder {
 
 // The file of an asset that is named without its ending: "art/board/floor", "sounds/hit".

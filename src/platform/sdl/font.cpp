@@ -6,6 +6,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/launch_failure.h"
+#include "platform/sdl/font_file.h"
 #include "platform/ui/rich_text.h"
 
 namespace kelvantor {
@@ -13,6 +15,8 @@ namespace {
 
 constexpr const char* FAMILY = "BIZ UDGothic";
 constexpr int DEFAULT_SIZE = 16;
+
+}  // namespace
 
 // Lists rather than matches: a substitute would have neither the fixed pitch nor the characters.
 std::string FindFontFile() {
@@ -25,20 +29,22 @@ std::string FindFontFile() {
   FcChar8* file = nullptr;
   if (!found || found->nfont == 0 ||
       FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
-    throw std::runtime_error(
+    throw LaunchFailure(
+        LaunchFailure::Kind::NoFont, {},
         Cat("missing font: ", FAMILY, " (Debian's package fonts-morisawa-bizud-gothic)"));
   }
   return reinterpret_cast<const char*>(file);
 }
 
-}  // namespace
-
 Font::Font() {
   const std::string file = FindFontFile();
   Require(TTF_Init() == 0, "cannot draw text");
   for (Face* face : {&plain, &outlined}) {
-    face->font.reset(
-        Require(TTF_OpenFont(file.c_str(), DEFAULT_SIZE), Cat("cannot read the font ", file)));
+    face->font.reset(TTF_OpenFont(file.c_str(), DEFAULT_SIZE));
+    if (!face->font) {
+      throw LaunchFailure(LaunchFailure::Kind::NoFont, file,
+                          Cat("cannot read the font ", file, ": ", SDL_GetError()));
+    }
     face->size = DEFAULT_SIZE;
     TTF_SetFontHinting(face->font.get(), TTF_HINTING_LIGHT);
   }

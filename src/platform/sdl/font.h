@@ -6,7 +6,8 @@
 
 namespace kelvantor {
 
-// The one typeface, found among the machine's fonts. Throws when it is not installed.
+// The one typeface, found among the machine's fonts. Throws a LaunchFailure when it is not
+// installed.
 class Font {
  public:
   // The share of the em square that lies above the baseline.

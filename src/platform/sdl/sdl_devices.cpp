@@ -12,6 +12,7 @@
 #include "platform/sdl/asset_folder.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/events.h"
+#include "platform/sdl/link_opener.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/window.h"
 
@@ -71,8 +72,10 @@ void SdlDevices::Run(Application& application) {
 
 AudioDevice& SdlDevices::Audio() { return *mixer; }
 
-void SdlDevices::OpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) Report(Cat("cannot open ", url, ": ", SDL_GetError()));
+bool SdlDevices::OpenUrl(const std::string& url) {
+  const std::string problem = OpenOnDesktop(url);
+  if (!problem.empty()) Report(Cat("cannot open ", url, ": ", problem));
+  return problem.empty();
 }
 
 // A picture cannot be rasterised before its size is known; reading the file spares the disk later.

@@ -30,7 +30,7 @@ class SdlDevices : public Devices {
   SqliteFile& SaveFile() override { return *saveFile; }
   AudioDevice& Audio() override;
   RewardedVideo& Video() override { return video; }
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   void Preload(std::string_view asset) override;
 
  private:

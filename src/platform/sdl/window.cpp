@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/launch_failure.h"
 #include "platform/sdl/gpu.h"
 #include "platform/sdl/picture_cache.h"
 
@@ -26,18 +27,22 @@ int FirstHeight() {
   return std::max(SMALLEST_HEIGHT, height - height % 16);
 }
 
+[[noreturn]] void FailToShow(std::string_view problem) {
+  throw LaunchFailure(LaunchFailure::Kind::NoWindow, {}, Cat(problem, ": ", SDL_GetError()));
+}
+
 SDL_Window* CreateHiddenWindow(const std::string& title) {
   const int height = FirstHeight();
-  return Require(
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       WidthFor(height), height,
-                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-      "cannot open a window");
+  SDL_Window* window = SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
+      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) FailToShow("cannot open a window");
+  return window;
 }
 
 }  // namespace
 
-Window::VideoSystem::VideoSystem() {
+bool StartVideo() {
   // Left to itself, SDL would settle for a driver that shows nothing.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -45,7 +50,11 @@ Window::VideoSystem::VideoSystem() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The first finger arrives as the mouse, and only the mouse is read: one pointer, reported once.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  Require(SDL_Init(SDL_INIT_VIDEO) == 0, "missing display (is DISPLAY set?)");
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
+Window::VideoSystem::VideoSystem() {
+  if (!StartVideo()) FailToShow("missing display (is DISPLAY set?)");
   SDL_StopTextInput();
 }
 

@@ -11,7 +11,10 @@
 
 namespace kelvantor {
 
-// A resizable portrait window. Throws when there is no display or no font.
+// Starts SDL's video on a driver that shows something; false, with SDL's reason, on no display.
+bool StartVideo();
+
+// A resizable portrait window. Throws a LaunchFailure when there is no display or no font.
 class Window {
  public:
   // `icon` is named as in DrawPicture.

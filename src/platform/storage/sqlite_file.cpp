@@ -1,6 +1,9 @@
 #include "platform/storage/sqlite_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -8,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/launch_failure.h"
 #include "platform/report.h"
 #include "platform/strings.h"
 
@@ -15,8 +19,10 @@ namespace kelvantor {
 namespace {
 
 namespace fs = std::filesystem;
+using Kind = LaunchFailure::Kind;
 
 constexpr std::uintmax_t SMALLEST_DATABASE = 512;
+constexpr std::string_view DATABASE_HEADER{"SQLite format 3\0", 16};
 
 // SQLite's own files beside the save, which it may make on opening.
 constexpr std::string_view COMPANION_ENDINGS[] = {"", "-journal", "-wal", "-shm"};
@@ -59,14 +65,35 @@ void RemoveWhatOpeningMade(const fs::path& path, const fs::path& firstFolderMade
   }
 }
 
-// Another copy of the game holds the save, and may have made it a moment ago.
-struct InUse : std::runtime_error {
-  InUse() : std::runtime_error("another copy of the game is using it") {}
+// A file that begins as a database does and yet cannot be read as one has been cut short or
+// damaged; anything else was never a save.
+bool BeginsAsDatabase(const fs::path& path) {
+  std::array<char, DATABASE_HEADER.size()> header{};
+  std::ifstream(path, std::ios::binary).read(header.data(), header.size());
+  return std::string_view(header.data(), header.size()) == DATABASE_HEADER;
+}
+
+// A failure of SQLite or of the file system, with what it says of the save.
+struct Refusal : std::runtime_error {
+  Refusal(Kind kind, const std::string& reason) : std::runtime_error(reason), kind(kind) {}
+  Kind kind;
 };
 
+Kind KindOf(int code) {
+  switch (code) {
+    case SQLITE_CORRUPT: return Kind::DamagedSave;
+    case SQLITE_NOTADB: return Kind::NotASave;
+    case SQLITE_CANTOPEN: return Kind::NoSaveFolder;
+    default: return Kind::Other;
+  }
+}
+
 [[noreturn]] void Fail(sqlite3* database) {
-  if (sqlite3_errcode(database) == SQLITE_BUSY) throw InUse();
-  throw std::runtime_error(sqlite3_errmsg(database));
+  // Another copy of the game holds the save, and may have made it a moment ago.
+  if (sqlite3_errcode(database) == SQLITE_BUSY) {
+    throw Refusal(Kind::InUse, "another copy of the game is using it");
+  }
+  throw Refusal(KindOf(sqlite3_errcode(database)), sqlite3_errmsg(database));
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -128,7 +155,9 @@ fs::path UserDataFolder() {
   const char* chosen = std::getenv("XDG_DATA_HOME");
   if (chosen && fs::path(chosen).is_absolute()) return chosen;
   const char* home = std::getenv("HOME");
-  if (!home || !*home) throw std::runtime_error("nowhere to save: set HOME or XDG_DATA_HOME");
+  if (!home || !*home) {
+    throw LaunchFailure(Kind::NoSaveFolder, {}, "nowhere to save: set HOME or XDG_DATA_HOME");
+  }
   return fs::path(home) / ".local/share";
 }
 
@@ -138,12 +167,17 @@ SqliteFile::SqliteFile(fs::path filePath)
   const std::vector<fs::path> filesMade = MissingFiles(path);
   try {
     Open();
-  } catch (const InUse& error) {
-    throw std::runtime_error(Explain("open", error));
+  } catch (const Refusal& error) {
+    if (error.kind != Kind::InUse) {
+      database.reset();
+      RemoveWhatOpeningMade(path, firstFolderMade, filesMade);
+    }
+    const Kind kind = KindOfFailedOpen(error.kind, filesMade);
+    throw LaunchFailure(kind, Where(kind), Explain("open", error));
   } catch (const std::runtime_error& error) {
     database.reset();
     RemoveWhatOpeningMade(path, firstFolderMade, filesMade);
-    throw std::runtime_error(Explain("open", error));
+    throw LaunchFailure(Kind::Other, path, Explain("open", error));
   }
 }
 
@@ -159,8 +193,8 @@ PreferenceFile::Entries SqliteFile::Read() {
                      "SELECT key, value FROM prefs WHERE typeof(value) NOT IN ('text', 'blob')");
     while (others.Step()) entries.emplace(others.Column(0), others.Column(1));
     return entries;
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(Explain("read", error));
+  } catch (const Refusal& error) {
+    throw LaunchFailure(error.kind, path, Explain("read", error));
   }
 }
 
@@ -187,10 +221,17 @@ void SqliteFile::Write(std::span<const Change> changes) {
 }
 
 void SqliteFile::Open() {
-  fs::create_directories(path.parent_path());
+  try {
+    fs::create_directories(path.parent_path());
+  } catch (const fs::filesystem_error& error) {
+    throw Refusal(Kind::NoSaveFolder, error.what());
+  }
   // SQLite would take the very shortest files for empty, and write over them.
   const std::uintmax_t size = fs::is_regular_file(path) ? fs::file_size(path) : 0;
-  if (size > 0 && size < SMALLEST_DATABASE) throw std::runtime_error("file is not a database");
+  if (size > 0 && size < SMALLEST_DATABASE) {
+    throw Refusal(BeginsAsDatabase(path) ? Kind::DamagedSave : Kind::NotASave,
+                  "file is not a database");
+  }
 
   sqlite3* db = nullptr;
   const int result = sqlite3_open(path.c_str(), &db);
@@ -206,7 +247,26 @@ void SqliteFile::Open() {
   if (!Statement(db, "SELECT 1 FROM sqlite_schema").Step()) {
     Execute(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)");
   }
-  Execute(db, "SELECT key, value FROM prefs LIMIT 0; COMMIT");
+  try {
+    Execute(db, "SELECT key, value FROM prefs LIMIT 0");
+  } catch (const Refusal& error) {
+    // A sound database with no table of preferences belongs to some other program.
+    if (error.kind != Kind::Other) throw;
+    throw Refusal(Kind::NotASave, error.what());
+  }
+  Execute(db, "COMMIT");
+}
+
+// A file that SQLite cannot open in a folder that is there is no fault of the folder's.
+LaunchFailure::Kind SqliteFile::KindOfFailedOpen(Kind kind,
+                                                 const std::vector<fs::path>& filesMade) const {
+  if (fs::is_directory(path)) return Kind::FolderInPlace;
+  const bool wasThere = std::ranges::find(filesMade, path) == filesMade.end();
+  return kind == Kind::NoSaveFolder && wasThere ? Kind::Other : kind;
+}
+
+fs::path SqliteFile::Where(Kind kind) const {
+  return kind == Kind::NoSaveFolder ? path.parent_path() : path;
 }
 
 std::string SqliteFile::Explain(std::string_view action, const std::exception& error) const {

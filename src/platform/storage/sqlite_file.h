@@ -4,22 +4,24 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "platform/launch_failure.h"
 #include "platform/storage/preferences.h"
 
 struct sqlite3;
 
 namespace kelvantor {
 
-// $XDG_DATA_HOME, or its usual default.
+// $XDG_DATA_HOME, or its usual default. Throws a LaunchFailure when there is neither.
 std::filesystem::path UserDataFolder();
 
 // Preferences in an SQLite file, which stays locked against a second copy of the program.
 class SqliteFile : public PreferenceFile {
  public:
-  // Makes the file and its folders if need be. Throws, and leaves the file as it was, when it is
-  // unreadable, in use, or anything but a store of preferences; what it made for a file that it
-  // could not open, it removes.
+  // Makes the file and its folders if need be. Throws a LaunchFailure, and leaves the file as it
+  // was, when it is unreadable, in use, or anything but a store of preferences; what it made for a
+  // file that it could not open, it removes. Read throws one too.
   explicit SqliteFile(std::filesystem::path filePath);
 
   Entries Read() override;
@@ -30,6 +32,9 @@ class SqliteFile : public PreferenceFile {
 
  private:
   void Open();
+  LaunchFailure::Kind KindOfFailedOpen(LaunchFailure::Kind kind,
+                                       const std::vector<std::filesystem::path>& filesMade) const;
+  std::filesystem::path Where(LaunchFailure::Kind kind) const;
   std::string Explain(std::string_view action, const std::exception& error) const;
 
   std::filesystem::path path;

@@ -59,7 +59,7 @@ void AddBottomLine(Column& menu, Title& title) {
   const Place small{.width = SMALL_BUTTON_WIDTH};
   auto& row = menu.Add<Row>({.height = ROW_HEIGHT}, GAP);
   row.Add();
-  AddButton(row, small, {"Store", "ストア", "store", QUIET, Title::OpenStorePage});
+  AddButton(row, small, {"Store", "ストア", "store", QUIET, Call(title, &Title::OpenStorePage)});
   AddButton(row, small, {"Quit", "終了", "quit", QUIET, Title::QuitGame});
   title.versionText = &row.Add<Text>({}, Outlined(Label(SMALL_SIZE, Align::Center, ASH)));
 }

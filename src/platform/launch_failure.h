@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace kelvantor {
+
+// Something that keeps the program from starting, sorted so that the program can tell its user
+// in words of its own what is wrong. The message is the line for the standard error stream.
+class LaunchFailure : public std::runtime_error {
+ public:
+  enum class Kind {
+    NotASave,       // the save file is something else: a text, another program's database
+    DamagedSave,    // the save file is cut short, or its pages do not fit together
+    FolderInPlace,  // a folder stands where the save file should be
+    InUse,          // another copy of the program holds the save
+    NoSaveFolder,   // nowhere to save, or the folder cannot be made or written in
+    NoFont,
+    NoAssets,
+    NoWindow,  // no display, or none that takes a window
+    Other,
+  };
+
+  // `path` is the file or folder at fault, where there is one.
+  LaunchFailure(Kind kind, std::filesystem::path path, const std::string& line)
+      : std::runtime_error(line), kind(kind), path(std::move(path)) {}
+
+  Kind kind;
+  std::filesystem::path path;
+};
+
+}  // namespace kelvantor
