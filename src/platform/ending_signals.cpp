@@ -21,6 +21,10 @@ void CatchEndingSignals() {
   for (const int signal : ENDING) sigaction(signal, &action, nullptr);
 }
 
+void ReleaseEndingSignals() {
+  for (const int signal : ENDING) std::signal(signal, SIG_DFL);
+}
+
 bool TakeEndingSignal() {
   if (!arrived) return false;
   arrived = 0;

@@ -7,6 +7,9 @@ namespace kelvantor {
 // program can put its affairs in order first.
 void CatchEndingSignals();
 
+// Lets them end the program at once again, as when nothing is left to put in order.
+void ReleaseEndingSignals();
+
 // Whether one of them has arrived since the last call.
 bool TakeEndingSignal();
 

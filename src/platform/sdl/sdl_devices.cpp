@@ -43,9 +43,7 @@ Application* running = nullptr;
 
 SdlDevices::SdlDevices(const std::filesystem::path& savePath, const std::string& title,
                        const std::string& icon) {
-  // SDL would turn them into the same event as the window's close button, which may wait.
   CatchEndingSignals();
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   AssetFolder::CheckComplete();
   window = std::make_unique<Window>(title, icon);
   mixer = std::make_unique<Mixer>();

@@ -50,6 +50,9 @@ bool StartVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The first finger arrives as the mouse, and only the mouse is read: one pointer, reported once.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // The program handles the ending signals itself; SDL would make them a close button's click,
+  // which a game may turn down and a box never reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
