@@ -69,4 +69,6 @@ void Title::SaveProgress() {
 
 void Title::QuitGame() { App().Quit(); }
 
+void Title::ErrorQuit() { App().QuitNow(); }
+
 }  // namespace kelvantor

@@ -31,7 +31,8 @@ class Title : public SceneObject {
   void onStart() override;
   void DisplayMain();
   static void QuitGame();
-  static void ErrorQuit() { QuitGame(); }
+  // The dialog that says the game must end ends it whatever its save does: it offers no staying.
+  static void ErrorQuit();
 
   // The dialog: dialog.cpp.
   void Attention(std::string_view message, SE se);

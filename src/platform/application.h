@@ -54,8 +54,8 @@ class Application {
 
   // Leaving. Quit is the player's request: the window's close button, Escape or a button of the
   // game's own. QuitNow is the machine's, and so is an ending signal, once they are caught: a
-  // machine that is shutting down cannot wait for a tap. Each waits for the owner of the devices,
-  // who calls Leave between steps.
+  // machine that is shutting down cannot wait for a tap; the game's own forced endings use it too.
+  // Each waits for the owner of the devices, who calls Leave between steps.
   void Quit() { quitRequest = std::max(quitRequest, QuitRequest::Player); }
   void QuitNow() { quitRequest = QuitRequest::Machine; }
   bool IsQuitting() const { return quitRequest != QuitRequest::None || closed; }

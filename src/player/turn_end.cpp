@@ -88,7 +88,8 @@ void AdvanceSneaking(Player& player) {
   const bool isQuiet = data.IsSkillValid(Skill::Sneak2) && data.IsNormal() && data.stop == 0 &&
                        !player.isStop2 && CountNeighbours(player) == 0;
   if (!isQuiet || data.sneak == PlayerData::SNEAK_BROKEN) data.sneak = 0;
-  if (isQuiet && --data.sneak == -QUIET_TURNS_TO_SNEAK) {
+  // At or past the mark, since a save may hold a count from further back than play leaves one.
+  if (isQuiet && --data.sneak <= -QUIET_TURNS_TO_SNEAK) {
     Game().MessageSkillOn(Skill::Sneak2);
     data.sneak = REGAINED_SNEAK_TURNS;
     LogTurnsLeft("隠密状態", data.sneak);

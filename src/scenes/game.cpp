@@ -52,7 +52,7 @@ std::vector<std::string> MainSceneAssets() {
 }
 
 // Lies over every scene, and stays until it is tapped away. Once leaving has been turned down for
-// a failed save, it says so at every failure after, since leaving again no longer waits.
+// a failed save, every failure after says that leaving no longer waits for the save.
 void WarnOfFailedSaves(Application& app) {
   ButtonStyle style = theme::PRIMARY_BUTTON;
   style.label = theme::Label(theme::BODY_SIZE);
@@ -66,12 +66,18 @@ void WarnOfFailedSaves(Application& app) {
   warning.SetActive(false);
   warning.onClick = [&warning] { warning.SetActive(false); };
   app.preferences.onFlushFailed = [&warning](std::string_view) { warning.SetActive(true); };
-  app.onQuitTurnedDown = [&warning] {
+  app.onQuitTurnedDown = [&app, &warning] {
     warning.label.SetText(
         "セーブに失敗したため、終了しませんでした\nゲームはセーブされていません\n"
         "空き容量と書き込み権限を確認してください\n（もう一度終了すると、失敗しても終了します）");
     warning.place.height = 144;
     warning.SetActive(true);
+    app.preferences.onFlushFailed = [&warning](std::string_view) {
+      warning.label.SetText(
+          "セーブに失敗しました\n空き容量と書き込み権限を確認してください\n"
+          "（次のセーブで再試行します）\n（終了すると、失敗しても終了します）");
+      warning.SetActive(true);
+    };
   };
 }
 

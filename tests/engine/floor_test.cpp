@@ -120,6 +120,14 @@ TEST_F(Floor, AClosedWindowStaysOpenWhileItsSaveFailsUntilThePlayerIsWarned) {
   Settle();
   EXPECT_EQ(Turn(), 1);
 
+  // A later failure that is no leaving says that leaving will not wait again.
+  Tap("SaveWarning");
+  app->Pause(true);
+  EXPECT_TRUE(Shows("終了すると、失敗しても終了します"));
+  EXPECT_FALSE(Shows("終了しませんでした"));
+  app->Pause(false);
+  Tap("SaveWarning");
+
   // The player makes room and closes again: the run is kept.
   devices.saveFile.diskFull = false;
   CloseAndContinue();

@@ -81,6 +81,13 @@ TEST_F(TurnEnd, TwoQuietTurnsBringSneakingBack) {
   Hero().sneak = 3;
   Afflict(Hero(), BADSTATUS::Seal, 3);
   EXPECT_THAT(Follow(Hero().sneak, 1), ElementsAre(0));
+
+  // A save may bring a quiet count from further back than play does: it comes back at once, and
+  // never falls out of what a save may hold.
+  Hero().badstatus[BADSTATUS::Seal].turn = 0;
+  Foe().SnapTo({1, 13});
+  Hero().sneak = -9999;
+  EXPECT_THAT(Follow(Hero().sneak, 1), ElementsAre(3));
 }
 
 TEST_F(TurnEnd, AKillOrBeingSurroundedStopsTime) {

@@ -114,6 +114,12 @@ TEST_F(PlayersTurn, AnErrorShutsTheGameDownThroughTheHubsDialog) {
   EXPECT_TRUE(Shows("予期しないエラーが発生したためゲームを終了します。"));
   EXPECT_TRUE(Game().displayTitle);
   EXPECT_EQ(app->timeScale, 0);
+
+  // It ends the game even when its save fails.
+  devices.saveFile.diskFull = true;
+  Tap("ConfirmOK");
+  EXPECT_TRUE(app->Leave());
+  devices.saveFile.diskFull = false;
   Me().errorHappen = false;
 }
 

@@ -59,11 +59,18 @@ StatusArray SystemData::RingedEquipStatus() const {
 }
 
 // Uids tell memoirs apart for the worn one, for blood books and for a grave's reward, so the
-// sequence never hands one out twice; at its top it stays, and uids that no memoir holds are used
-// again.
+// sequence never hands one out twice, nor one of the unique memoirs' own, which a save may bring it
+// to; at its top it stays, and uids that no memoir holds are used again.
 int SystemData::DrawMemoirUid() {
+  constexpr int UNIQUE_END = Setting::UNIQUE_MEMOIR_START + std::ssize(Setting::memoirSettings);
+  if (memoirSequence >= Setting::UNIQUE_MEMOIR_START && memoirSequence < UNIQUE_END) {
+    memoirSequence = UNIQUE_END;
+  }
   if (memoirSequence < std::numeric_limits<int>::max()) return memoirSequence++;
   std::vector<int> taken;
+  for (int unique = Setting::UNIQUE_MEMOIR_START; unique < UNIQUE_END; ++unique) {
+    taken.push_back(unique);
+  }
   for (const MemoirData& memoir : memoirs) taken.push_back(memoir.uid);
   for (const std::optional<DungeonData>& grave : exdDungeons) {
     if (grave && grave->memoir) taken.push_back(grave->memoir->uid);

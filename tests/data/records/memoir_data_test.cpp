@@ -115,6 +115,15 @@ TEST(MemoirCreation, StatisticsFollowTalentAndOfferingsUpToTen) {
   EXPECT_EQ(seen(5, {5}, STATUS::Vit), (std::set{9, 10}));
 }
 
+TEST(MemoirCreation, ADrawnUidPassesOverTheUniqueMemoirs) {
+  SystemData system;
+  system.memoirSequence = Setting::UNIQUE_MEMOIR_START - 1;
+  std::vector<int> uids;
+  for (int i = 0; i < 2; ++i) uids.push_back(MemoirData(0, 0, {}, system).uid);
+  const int past = Setting::UNIQUE_MEMOIR_START + std::ssize(Setting::memoirSettings);
+  EXPECT_EQ(uids, (std::vector{Setting::UNIQUE_MEMOIR_START - 1, past}));
+}
+
 TEST(MemoirCreation, ANameRestsForAHundredMemoirs) {
   Random::Seed(3);
   SystemData system;
