@@ -69,7 +69,10 @@ void Player::HandleDefeat() {
 
 void Player::Fall() {
   // A run that was closed while fallen falls again when it is continued, but pays only once.
-  if (!std::exchange(playerData.fallPaid, true)) --playerData.lp;
+  // A save may hold a count already spent below nothing; a fall never takes it further.
+  if (!std::exchange(playerData.fallPaid, true)) {
+    playerData.lp = std::max(playerData.lp - 1, std::min(playerData.lp, 0));
+  }
   playerData.hp = 0;
   isGameOver = true;
   isCameraNoChase = true;

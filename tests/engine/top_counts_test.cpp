@@ -139,5 +139,19 @@ TEST_F(CountsAtTheTop, StayThereThroughPlayAndTheNextSave) {
   }
 }
 
+// The bottom of the life count, which a fall takes from: the result that the run leaves behind is
+// kept with the lasting progress, which must stay readable.
+TEST_F(CountsAtTheTop, ALifeCountAtTheBottomFallsNoFurther) {
+  StartFloor({.monsters = {Dummy({1, 13})}, .edit = [](PlayerData& hero) { hero.lp = -9999; }});
+  CloseAndContinue();
+  FallAndAsk();
+  EXPECT_EQ(Hero().lp, -9999);
+  Tap("リザルト画面へ");
+  Settle();
+  CloseWindow();
+  Launch();
+  EXPECT_TRUE(Game().dataCheck);
+}
+
 }  // namespace
 }  // namespace kelvantor

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <thread>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/ending_signals.h"
@@ -28,7 +29,10 @@ Application* running = nullptr;
 // The X library calls this from inside an event or a drawing call, which the game makes only
 // between steps; within a step the quit save counts the step as broken off. Either way what it
 // writes fits together.
+// A save that itself reaches for the display cannot go on, and ends there.
 [[noreturn]] void SaveAndEndForLostDisplay() {
+  static bool saving = false;
+  if (std::exchange(saving, true)) std::_Exit(EXIT_FAILURE);
   Report("lost the connection to the display, so the game saves and ends");
   try {
     running->QuitNow();
@@ -66,6 +70,8 @@ void SdlDevices::Run(Application& application) {
       std::this_thread::sleep_until(nextStep);
     }
   });
+  // Nothing is left to save: a teardown that hangs may be ended as any program is.
+  ReleaseEndingSignals();
 }
 
 AudioDevice& SdlDevices::Audio() { return *mixer; }
