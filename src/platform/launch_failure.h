@@ -15,6 +15,7 @@ class LaunchFailure : public std::runtime_error {
     NotASave,       // the save file is something else: a text, another program's database
     DamagedSave,    // the save file is cut short, or its pages do not fit together
     FolderInPlace,  // a folder stands where the save file should be
+    Unreadable,     // the save file is there, but its permissions, or its folder's, keep it shut
     InUse,          // another copy of the program holds the save
     NoSaveFolder,   // nowhere to save, or the folder cannot be made or written in
     NoFont,

@@ -45,6 +45,9 @@ std::string FailureMessage(const LaunchFailure& failure) {
       return Cat("セーブデータのファイルがあるべき場所に、\nフォルダーがあります。\n", path,
                  "\nフォルダーには手を加えていません。\n"
                  "別の場所へ移すか名前を変えてから、\nもう一度起動してください。");
+    case Kind::Unreadable:
+      return Cat("セーブデータのファイルを開けません。\n", path, "\n", UNTOUCHED,
+                 "ファイルとフォルダーの権限を確認してから、\nもう一度起動してください。");
     case Kind::InUse:
       return "このゲームはすでに起動しています。\n"
              "同じセーブデータは、一度に一つの\nゲームでしか使えません。\n"

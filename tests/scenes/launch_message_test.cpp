@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/launch_failure.h"
 #include "platform/sdl/font_file.h"
@@ -130,6 +131,10 @@ TEST_F(LaunchMessages, EachFailedStartSaysWhatIsWrongAndWhatToDo) {
        [this] { Write(RealSave().substr(0, 5000)); },
        Kind::DamagedSave,
        {save, "途中で切れている", "手を加えていません"}},
+      {"a save whose first page is damaged",
+       [this] { Write(RealSave().replace(16, 84, 84, 'z')); },
+       Kind::DamagedSave,
+       {save, "壊れている", "手を加えていません"}},
       {"the first bytes of a save",
        [this] { Write(RealSave().substr(0, 100)); },
        Kind::DamagedSave,
@@ -151,6 +156,39 @@ TEST_F(LaunchMessages, EachFailedStartSaysWhatIsWrongAndWhatToDo) {
       EXPECT_TRUE(Bytes() == before);
     }
     fs::remove_all(Save().parent_path());
+  }
+}
+
+// Whatever the file holds, it is not called anything but shut, nor its folder missing.
+TEST_F(LaunchMessages, ASaveShutByPermissionsIsToldSo) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not keep the superuser out";
+  const fs::path saves = Save().parent_path();
+  const std::string real = RealSave();
+  struct Case {
+    const char* what;
+    std::string bytes;
+    fs::perms file;
+    fs::perms folder;
+  };
+  const Case cases[] = {
+      {"a save that may not be read", real, fs::perms::none, fs::perms::owner_all},
+      {"a short file that may not be read", "{}", fs::perms::none, fs::perms::owner_all},
+      {"a save in a folder that may not be searched", real, fs::perms::owner_all,
+       fs::perms::owner_write},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Write(test.bytes);
+    fs::permissions(Save(), test.file);
+    fs::permissions(saves, test.folder);
+    const Told told = Start([this] { SqliteFile(Save()).Read(); });
+    fs::permissions(saves, fs::perms::owner_all);
+    fs::permissions(Save(), fs::perms::owner_all);
+    EXPECT_EQ(told.kind, Kind::Unreadable);
+    EXPECT_THAT(told.message, HasSubstr(Save().string()));
+    EXPECT_THAT(told.message, HasSubstr("権限"));
+    EXPECT_TRUE(Bytes() == test.bytes);
+    fs::remove_all(saves);
   }
 }
 

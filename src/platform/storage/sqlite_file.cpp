@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/launch_failure.h"
 #include "platform/report.h"
@@ -177,7 +180,8 @@ SqliteFile::SqliteFile(fs::path filePath)
   } catch (const std::runtime_error& error) {
     database.reset();
     RemoveWhatOpeningMade(path, firstFolderMade, filesMade);
-    throw LaunchFailure(Kind::Other, path, Explain("open", error));
+    const Kind kind = KindOfFailedOpen(Kind::Other, filesMade);
+    throw LaunchFailure(kind, Where(kind), Explain("open", error));
   }
 }
 
@@ -229,6 +233,10 @@ void SqliteFile::Open() {
   // SQLite would take the very shortest files for empty, and write over them.
   const std::uintmax_t size = fs::is_regular_file(path) ? fs::file_size(path) : 0;
   if (size > 0 && size < SMALLEST_DATABASE) {
+    // What cannot be read cannot be told from a save.
+    if (access(path.c_str(), R_OK) != 0) {
+      throw Refusal(Kind::Unreadable, Cat("cannot read it: ", std::strerror(errno)));
+    }
     throw Refusal(BeginsAsDatabase(path) ? Kind::DamagedSave : Kind::NotASave,
                   "file is not a database");
   }
@@ -241,11 +249,18 @@ void SqliteFile::Open() {
   // In exclusive mode the lock that the first transaction takes is never given back. The save
   // holds nothing secret, so a text that is replaced is not written over with zeros first: some
   // builds of SQLite do that by default, which for a long text costs seconds at every close.
-  Execute(db,
-          "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF;"
-          "PRAGMA journal_size_limit = 0; PRAGMA cache_size = -512; BEGIN EXCLUSIVE");
-  if (!Statement(db, "SELECT 1 FROM sqlite_schema").Step()) {
-    Execute(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)");
+  try {
+    Execute(
+        db,
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF;"
+        "PRAGMA journal_size_limit = 0; PRAGMA cache_size = -512; BEGIN EXCLUSIVE");
+    if (!Statement(db, "SELECT 1 FROM sqlite_schema").Step()) {
+      Execute(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)");
+    }
+  } catch (const Refusal& error) {
+    // A file that begins as a database and yet is not read as one has had its first page damaged.
+    if (error.kind != Kind::NotASave || !BeginsAsDatabase(path)) throw;
+    throw Refusal(Kind::DamagedSave, error.what());
   }
   try {
     Execute(db, "SELECT key, value FROM prefs LIMIT 0");
@@ -257,11 +272,17 @@ void SqliteFile::Open() {
   Execute(db, "COMMIT");
 }
 
-// A file that SQLite cannot open in a folder that is there is no fault of the folder's.
+// A file that SQLite cannot open in a folder that is there is no fault of the folder's: most often
+// the file's permissions, or the folder's, keep this user out of it.
 LaunchFailure::Kind SqliteFile::KindOfFailedOpen(Kind kind,
                                                  const std::vector<fs::path>& filesMade) const {
-  if (fs::is_directory(path)) return Kind::FolderInPlace;
+  std::error_code unknown;
+  if (fs::is_directory(path, unknown)) return Kind::FolderInPlace;
   const bool wasThere = std::ranges::find(filesMade, path) == filesMade.end();
+  const bool shut = access(path.c_str(), R_OK) != 0 && errno == EACCES;
+  if (shut && (kind == Kind::Other || (kind == Kind::NoSaveFolder && wasThere))) {
+    return Kind::Unreadable;
+  }
   return kind == Kind::NoSaveFolder && wasThere ? Kind::Other : kind;
 }
 
