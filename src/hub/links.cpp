@@ -37,7 +37,7 @@ std::string RunPost(const ScoreData& run) {
 
 void Title::OpenLink(const std::string& link) {
   if (!App().devices.OpenUrl(link)) {
-    Refuse("ページを開けませんでした\r\nブラウザーの設定を確かめてください");
+    Refuse("ページを開けませんでした\r\nブラウザーの設定を確認してください");
   }
 }
 

@@ -29,7 +29,7 @@ std::string SaveFolderMessage(const LaunchFailure& failure) {
   }
   return Cat("セーブデータを保存するフォルダーを\n作れないか、書き込めません。\n",
              failure.path.string(),
-             "\nフォルダーの権限とディスクの空きを\n確かめてから、もう一度起動してください。");
+             "\nフォルダーの書き込み権限と空き容量を\n確認してから、もう一度起動してください。");
 }
 
 std::string FailureMessage(const LaunchFailure& failure) {
@@ -62,7 +62,7 @@ std::string FailureMessage(const LaunchFailure& failure) {
                  "\nゲームを入れ直してください。");
     case Kind::NoWindow:
       return "ゲームのウィンドウを開けませんでした。\n"
-             "画面の設定を確かめてから、\nもう一度起動してください。";
+             "画面の設定を確認してから、\nもう一度起動してください。";
     case Kind::Other: break;
   }
   return Unexpected(failure);

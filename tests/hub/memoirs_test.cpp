@@ -128,7 +128,7 @@ TEST_F(Memoirs, SharingOpensAPostOfTheShownOne) {
 TEST_F(Memoirs, ASharingThatCannotOpenIsToldInTheDialog) {
   devices.linksOpen = false;
   Tap("セト");
-  ExpectRefused("Share", "ページを開けませんでした\r\nブラウザーの設定を確かめてください");
+  ExpectRefused("Share", "ページを開けませんでした\r\nブラウザーの設定を確認してください");
 }
 
 TEST_F(Memoirs, ChangesWaitForTheNextSave) {

@@ -114,7 +114,7 @@ TEST_F(Rankings, SharingOpensAPostOfTheShownRun) {
 
 TEST_F(Rankings, ALinkThatCannotOpenIsToldInTheDialog) {
   devices.linksOpen = false;
-  const std::string cannotOpen = "ページを開けませんでした\r\nブラウザーの設定を確かめてください";
+  const std::string cannotOpen = "ページを開けませんでした\r\nブラウザーの設定を確認してください";
   ExpectRefused("Store", cannotOpen);
   TapEach({"Information", "RunLog"});
   TapRow(0);
