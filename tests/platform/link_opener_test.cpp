@@ -53,6 +53,9 @@ TEST_F(LinkOpener, TheLinkOpensOnlyWhereTheDesktopFoundABrowser) {
   EXPECT_THAT(OpenOnDesktop("https://a.example/?q=1&r=2"), HasSubstr("status 3"));
   EXPECT_EQ(Opened(), "https://a.example/?q=1&r=2");
 
+  Opener("kill -9 $$");
+  EXPECT_THAT(OpenOnDesktop("https://a.example/"), HasSubstr("signal 9"));
+
   Opener("exit 0");
   EXPECT_THAT(OpenOnDesktop("https://a.example/"), IsEmpty());
 }

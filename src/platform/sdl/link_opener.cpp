@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include <spawn.h>
@@ -29,6 +30,15 @@ bool HasEnded(pid_t opener, int& status) {
   return ended != 0;
 }
 
+// An opener left at work is waited for on a thread of its own, so that it lingers as no zombie.
+// With no thread to spare, it lingers until the game ends.
+void ReapLater(pid_t opener) {
+  try {
+    std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
+  } catch (const std::system_error&) {
+  }
+}
+
 }  // namespace
 
 // SDL's own opener does not wait for the desktop's, so it never hears that no browser took a link.
@@ -45,12 +55,13 @@ std::string OpenOnDesktop(const std::string& url) {
   int status = 0;
   while (!HasEnded(opener, status)) {
     if (Clock::now() >= deadline) {
-      std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
+      ReapLater(opener);
       return {};
     }
     std::this_thread::sleep_for(POLL);
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+  if (WIFSIGNALED(status)) return Cat(program, " was ended by signal ", WTERMSIG(status));
   return Cat(program, " found nothing to open it with (status ", WEXITSTATUS(status), ")");
 }
 
