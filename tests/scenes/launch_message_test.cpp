@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/launch_failure.h"
+#include "platform/sdl/asset_folder.h"
 #include "platform/sdl/font_file.h"
 #include "platform/sdl/sdl_devices.h"
 #include "platform/storage/sqlite_file.h"
@@ -222,6 +223,13 @@ TEST_F(LaunchMessages, AMissingFontIsNamed) {
   const Told told = Start([] { FindFontFile(); });
   EXPECT_EQ(told.kind, Kind::NoFont);
   EXPECT_THAT(told.message, HasSubstr("BIZ UDGothic"));
+}
+
+TEST_F(LaunchMessages, AMissingAssetAsksForTheGameAgain) {
+  const Told told = Start([] { AssetFolder::Find("art/none"); });
+  EXPECT_EQ(told.kind, Kind::NoAssets);
+  EXPECT_THAT(told.message, HasSubstr("art/none"));
+  EXPECT_THAT(told.message, HasSubstr("入れ直してください"));
 }
 
 TEST_F(LaunchMessages, NoDisplayIsNoWindow) {
