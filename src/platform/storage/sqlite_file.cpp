@@ -170,17 +170,15 @@ SqliteFile::SqliteFile(fs::path filePath)
   const std::vector<fs::path> filesMade = MissingFiles(path);
   try {
     Open();
-  } catch (const Refusal& error) {
-    if (error.kind != Kind::InUse) {
+  } catch (const std::runtime_error& error) {
+    const auto* refusal = dynamic_cast<const Refusal*>(&error);
+    const Kind refused = refusal ? refusal->kind : Kind::Other;
+    // What another copy made a moment ago is that copy's.
+    if (refused != Kind::InUse) {
       database.reset();
       RemoveWhatOpeningMade(path, firstFolderMade, filesMade);
     }
-    const Kind kind = KindOfFailedOpen(error.kind, filesMade);
-    throw LaunchFailure(kind, Where(kind), Explain("open", error));
-  } catch (const std::runtime_error& error) {
-    database.reset();
-    RemoveWhatOpeningMade(path, firstFolderMade, filesMade);
-    const Kind kind = KindOfFailedOpen(Kind::Other, filesMade);
+    const Kind kind = KindOfFailedOpen(refused, filesMade);
     throw LaunchFailure(kind, Where(kind), Explain("open", error));
   }
 }
