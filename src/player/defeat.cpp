@@ -69,10 +69,8 @@ void Player::HandleDefeat() {
 
 void Player::Fall() {
   // A run that was closed while fallen falls again when it is continued, but pays only once.
-  // A save may hold a count already spent below nothing; a fall never takes it further.
-  if (!std::exchange(playerData.fallPaid, true)) {
-    playerData.lp = std::max(playerData.lp - 1, std::min(playerData.lp, 0));
-  }
+  // A save may hold a count already spent to nothing or below; a fall never takes it further.
+  if (!std::exchange(playerData.fallPaid, true) && playerData.lp > 0) --playerData.lp;
   playerData.hp = 0;
   isGameOver = true;
   isCameraNoChase = true;
