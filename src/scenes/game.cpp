@@ -51,6 +51,15 @@ std::vector<std::string> MainSceneAssets() {
   return assets;
 }
 
+constexpr const char* SAVE_FAILED =
+    "セーブに失敗しました\n空き容量と書き込み権限を確認してください\n（次のセーブで再試行します）";
+constexpr const char* QUIT_TURNED_DOWN =
+    "セーブに失敗したため、終了しませんでした\nゲームはセーブされていません\n"
+    "空き容量と書き込み権限を確認してください\n（もう一度終了すると、失敗しても終了します）";
+constexpr const char* SAVE_FAILED_AFTER_QUIT_TURNED_DOWN =
+    "セーブに失敗しました\n空き容量と書き込み権限を確認してください\n"
+    "（次のセーブで再試行します）\n（終了すると、失敗しても終了します）";
+
 // Lies over every scene, and stays until it is tapped away. Once leaving has been turned down for
 // a failed save, every failure after says that leaving no longer waits for the save.
 void WarnOfFailedSaves(Application& app) {
@@ -59,23 +68,16 @@ void WarnOfFailedSaves(Application& app) {
   Button& warning = theme::AddButton(
       app.canvas.Overlay(),
       {.left = theme::MARGIN, .top = theme::MARGIN, .right = theme::MARGIN, .height = 112},
-      {.name = "SaveWarning",
-       .caption = "セーブに失敗しました\n空き容量と書き込み権限を確認してください\n"
-                  "（次のセーブで再試行します）",
-       .style = style});
+      {.name = "SaveWarning", .caption = SAVE_FAILED, .style = style});
   warning.SetActive(false);
   warning.onClick = [&warning] { warning.SetActive(false); };
   app.preferences.onFlushFailed = [&warning](std::string_view) { warning.SetActive(true); };
   app.onQuitTurnedDown = [&app, &warning] {
-    warning.label.SetText(
-        "セーブに失敗したため、終了しませんでした\nゲームはセーブされていません\n"
-        "空き容量と書き込み権限を確認してください\n（もう一度終了すると、失敗しても終了します）");
-    warning.place.height = 144;
+    warning.place.height = 144;  // four lines from now on
+    warning.label.SetText(QUIT_TURNED_DOWN);
     warning.SetActive(true);
     app.preferences.onFlushFailed = [&warning](std::string_view) {
-      warning.label.SetText(
-          "セーブに失敗しました\n空き容量と書き込み権限を確認してください\n"
-          "（次のセーブで再試行します）\n（終了すると、失敗しても終了します）");
+      warning.label.SetText(SAVE_FAILED_AFTER_QUIT_TURNED_DOWN);
       warning.SetActive(true);
     };
   };

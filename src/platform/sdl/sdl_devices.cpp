@@ -28,8 +28,7 @@ Application* running = nullptr;
 
 // The X library calls this from inside an event or a drawing call, which the game makes only
 // between steps; within a step the quit save counts the step as broken off. Either way what it
-// writes fits together.
-// A save that itself reaches for the display cannot go on, and ends there.
+// writes fits together. A save that itself reaches for the display cannot go on, and ends there.
 [[noreturn]] void SaveAndEndForLostDisplay() {
   static bool saving = false;
   if (std::exchange(saving, true)) std::_Exit(EXIT_FAILURE);
