@@ -149,9 +149,7 @@ TEST_F(Floor, AnEndingSignalSavesAndEndsAtOnceWhateverTheSaveDoes) {
     std::raise(signal);
     EXPECT_TRUE(app->Leave()) << signal;
     Kill();
-    Launch();
-    Tap("Continue");
-    Settle();
+    LaunchAndContinue();
     EXPECT_EQ(Turn(), 1) << signal;
 
     devices.saveFile.diskFull = true;
@@ -160,7 +158,7 @@ TEST_F(Floor, AnEndingSignalSavesAndEndsAtOnceWhateverTheSaveDoes) {
     devices.saveFile.diskFull = false;
     Kill();
   }
-  for (const int signal : {SIGHUP, SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
+  ReleaseEndingSignals();
 }
 
 TEST_F(Floor, AnErrorThatBreaksOffAStepKeepsTheProgressButLeavesTheRunUnsigned) {

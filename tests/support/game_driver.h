@@ -94,6 +94,8 @@ class GameDriver {
   bool IsSettled() const;
   // Closes the window, starts the game again and takes the run up.
   void CloseAndContinue();
+  // Starts the game again and takes the run up, after the game has ended.
+  void LaunchAndContinue();
 
   PlayerData& Hero();
   Cell HeroCell() const;

@@ -118,6 +118,10 @@ bool GameDriver::IsSettled() const {
 
 void GameDriver::CloseAndContinue() {
   if (!CloseWindow()) throw std::runtime_error("the game stayed open:\n" + VisibleText());
+  LaunchAndContinue();
+}
+
+void GameDriver::LaunchAndContinue() {
   Launch();
   Tap("Continue");
   Settle();
