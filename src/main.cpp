@@ -2,7 +2,6 @@
 #include <exception>
 
 #include "platform/application.h"
-#include "platform/ending_signals.h"
 #include "platform/report.h"
 #include "platform/sdl/problem_box.h"
 #include "platform/sdl/sdl_devices.h"
@@ -20,7 +19,6 @@ int main() {
   } catch (const std::exception& error) {
     // Started from a desktop, the player sees no standard error stream.
     Report(error.what());
-    ReleaseEndingSignals();  // a box that waits for a click must not hold up a shutdown
     ShowProblemBox(LAUNCH_FAILED_TITLE, LaunchMessage(error));
     return EXIT_FAILURE;
   }

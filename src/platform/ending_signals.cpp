@@ -1,34 +1,39 @@
 #include "platform/ending_signals.h"
 
-#include <csignal>
+#include <atomic>
+#include <cstddef>
 
 namespace kelvantor {
 namespace {
 
-constexpr int ENDING[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 3> ENDING = {SIGINT, SIGTERM, SIGHUP};
 
-volatile std::sig_atomic_t arrived = 0;
+// A signal sent to the process lands on any of its threads: the audio's, an opener's reaper.
+std::atomic<bool> arrived = false;
+static_assert(std::atomic<bool>::is_always_lock_free,
+              "a signal handler may only touch lock-free atomics");
 
-void Note(int /*signal*/) { arrived = 1; }
+void Note(int /*signal*/) { arrived.store(true); }
 
 }  // namespace
 
-void CatchEndingSignals() {
+EndingSignalCatch::EndingSignalCatch() {
   struct sigaction action {};
   action.sa_handler = Note;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;  // a save that a signal interrupts goes on
-  for (const int signal : ENDING) sigaction(signal, &action, nullptr);
+  for (std::size_t i = 0; i < ENDING.size(); ++i) {
+    sigaction(ENDING[i], nullptr, &before[i]);
+    if (before[i].sa_handler != SIG_IGN) sigaction(ENDING[i], &action, nullptr);
+  }
 }
 
-void ReleaseEndingSignals() {
-  for (const int signal : ENDING) std::signal(signal, SIG_DFL);
+void EndingSignalCatch::Release() {
+  if (!held) return;
+  held = false;
+  for (std::size_t i = 0; i < ENDING.size(); ++i) sigaction(ENDING[i], &before[i], nullptr);
 }
 
-bool TakeEndingSignal() {
-  if (!arrived) return false;
-  arrived = 0;
-  return true;
-}
+bool TakeEndingSignal() { return arrived.exchange(false); }
 
 }  // namespace kelvantor

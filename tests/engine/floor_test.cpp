@@ -140,7 +140,7 @@ TEST_F(Floor, AClosedWindowStaysOpenWhileItsSaveFailsUntilThePlayerIsWarned) {
 }
 
 TEST_F(Floor, AnEndingSignalSavesAndEndsAtOnceWhateverTheSaveDoes) {
-  CatchEndingSignals();
+  const EndingSignalCatch caught;
   for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
     StartFloor({.monsters = {Dummy({1, 1})}});
     CloseAndContinue();
@@ -158,7 +158,6 @@ TEST_F(Floor, AnEndingSignalSavesAndEndsAtOnceWhateverTheSaveDoes) {
     devices.saveFile.diskFull = false;
     Kill();
   }
-  ReleaseEndingSignals();
 }
 
 TEST_F(Floor, AnErrorThatBreaksOffAStepKeepsTheProgressButLeavesTheRunUnsigned) {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <langinfo.h>
 
+#include "platform/child_group.h"
 #include "platform/sdl/window.h"
 
 namespace kelvantor {
@@ -21,11 +22,14 @@ void AskForUtf8Fonts() {
 
 }  // namespace
 
-void ShowProblemBox(const std::string& title, const std::string& message) {
-  if (!StartVideo()) return;
-  AskForUtf8Fonts();
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-  SDL_Quit();
+// SDL's box on X runs in a child that it forks itself, which a signal to the program would leave on
+// the desktop; shown from a group of the program's own, it goes with the group.
+bool ShowProblemBox(const std::string& title, const std::string& message) {
+  return RunInChildGroup([&] {
+    if (!StartVideo()) return;
+    AskForUtf8Fonts();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  });
 }
 
 }  // namespace kelvantor

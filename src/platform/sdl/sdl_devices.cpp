@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/application.h"
-#include "platform/ending_signals.h"
 #include "platform/report.h"
 #include "platform/sdl/asset_folder.h"
 #include "platform/sdl/display_loss.h"
@@ -46,7 +45,6 @@ Application* running = nullptr;
 
 SdlDevices::SdlDevices(const std::filesystem::path& savePath, const std::string& title,
                        const std::string& icon) {
-  CatchEndingSignals();
   AssetFolder::CheckComplete();
   window = std::make_unique<Window>(title, icon);
   mixer = std::make_unique<Mixer>();
@@ -70,7 +68,7 @@ void SdlDevices::Run(Application& application) {
     }
   });
   // Nothing is left to save: a teardown that hangs may be ended as any program is.
-  ReleaseEndingSignals();
+  endingSignals.Release();
 }
 
 AudioDevice& SdlDevices::Audio() { return *mixer; }

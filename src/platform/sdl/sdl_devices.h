@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/devices.h"
+#include "platform/ending_signals.h"
 #include "platform/storage/sqlite_file.h"
 #include "platform/ui/interlude_video.h"
 
@@ -34,6 +35,8 @@ class SdlDevices : public Devices {
   void Preload(std::string_view asset) override;
 
  private:
+  // First, so that a start that fails gives the signals back as it found them.
+  EndingSignalCatch endingSignals;
   std::unique_ptr<Window> window;
   std::unique_ptr<Mixer> mixer;
   std::unique_ptr<SqliteFile> saveFile;
