@@ -12,7 +12,7 @@ class Rankings : public HubTest {
  protected:
   void SetUp() override {
     LaunchToMenu();
-    DungeonData grave(2, 1, 1, {1, 0, 0, 2, 1, 0}, System());
+    DungeonData grave(2, 1, 1, {1, 0, 0, 2, 1, 0}, System(), Game().dungeonData);
     grave.memoir->JobName = "戦士";
     grave.memoir->name = "アル";
     Record(grave, 1, false, 40);
