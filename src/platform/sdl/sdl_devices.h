@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/devices.h"
+#include "platform/sdl/link_opener.h"
 #include "platform/storage/sqlite_file.h"
 #include "platform/ui/interlude_video.h"
 
@@ -30,7 +31,7 @@ class SdlDevices : public Devices {
   SqliteFile& SaveFile() override { return *saveFile; }
   AudioDevice& Audio() override;
   RewardedVideo& Video() override { return video; }
-  bool OpenUrl(const std::string& url) override;
+  void OpenUrl(const std::string& url, std::function<void(bool opened)> onAnswer) override;
   void Preload(std::string_view asset) override;
 
  private:
@@ -38,6 +39,7 @@ class SdlDevices : public Devices {
   std::unique_ptr<Mixer> mixer;
   std::unique_ptr<SqliteFile> saveFile;
   InterludeVideo video;
+  DesktopLinks links;
 };
 
 }  // namespace kelvantor
