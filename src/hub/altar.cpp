@@ -173,7 +173,8 @@ void Title::ExDungeonCreate() {
   system.lastUseRelicJob = job;
   if (rank >= TOP_RELIC_RANK) system.lastUseOfferings = nums;
   for (MONSTER_TYPE kind : Values<MONSTER_TYPE>()) system.offerings[kind] -= nums[kind];
-  system.exdDungeons.at(dungeon) = DungeonData(dungeon, rank, job, nums, system);
+  system.exdDungeons.at(dungeon) =
+      DungeonData(dungeon, rank, job, nums, system, Game().dungeonData);
   Raise(system.dungeonCreate);
   SaveProgress();
 

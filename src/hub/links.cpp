@@ -1,5 +1,7 @@
 // The links that open in the browser: the store page, and posts about a memoir or a run.
 
+#include <memory>
+
 #include "engine/game_manager.h"
 #include "hub/lists.h"
 #include "hub/title.h"
@@ -35,10 +37,19 @@ std::string RunPost(const ScoreData& run) {
 
 }  // namespace
 
+// The answer comes a moment later, and the hub answers taps meanwhile. It holds this object
+// weakly, since the scene may have been left by then.
 void Title::OpenLink(const std::string& link) {
-  if (!App().devices.OpenUrl(link)) {
-    Refuse("ページを開けませんでした\r\nブラウザーの設定を確認してください");
-  }
+  App().devices.OpenUrl(link, [title = std::weak_ptr(self)](bool opened) {
+    if (const std::shared_ptr<Title* const> alive = title.lock()) (*alive)->HearLink(opened);
+  });
+}
+
+// The player may have moved on to another screen, which the line suits as well. It gives way to
+// whatever else holds the dialog, to a run that is starting and to the game's end.
+void Title::HearLink(bool opened) {
+  if (opened || starting || App().IsQuitting() || hub.titleConfrim->IsActive()) return;
+  Refuse("ページを開けませんでした\r\nブラウザーの設定を確認してください");
 }
 
 // A desktop has no store application to take Setting::STORE_URL.

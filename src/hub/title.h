@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -178,6 +179,7 @@ class Title : public SceneObject {
 
   void OpenDialog(TITLE_CONFIRM mode, std::string_view message);
   void OpenLink(const std::string& link);
+  void HearLink(bool opened);
   void Answer(bool ok);
   bool GetMedals() const;              // false when none waits
   void AwardMedal(Medal medal) const;  // queues and shows it, unless it is held already
@@ -226,6 +228,8 @@ class Title : public SceneObject {
   std::function<void()> asked;  // what OK commits
   bool videoPlaying = false;
   bool starting = false;  // a run has begun; the scene is about to reload
+  // Gone with this object: answers from outside the game hold it weakly.
+  std::shared_ptr<Title* const> self = std::make_shared<Title* const>(this);
 };
 
 }  // namespace kelvantor

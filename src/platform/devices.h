@@ -43,9 +43,10 @@ class Devices {
   virtual PreferenceFile& SaveFile() = 0;
   virtual AudioDevice& Audio() = 0;
   virtual RewardedVideo& Video() = 0;
-  // Opens a link in the browser, or in whatever the machine opens such links with; false when it
-  // cannot.
-  virtual bool OpenUrl(const std::string& url) = 0;
+  // Opens a link in the browser, or in whatever the machine opens such links with. Calls
+  // `onAnswer` once, on the game's thread between two later steps, with whether it opened; the
+  // game goes on meanwhile.
+  virtual void OpenUrl(const std::string& url, std::function<void(bool opened)> onAnswer) = 0;
 
   // Readies a picture ("art/board/floor") or a clip ahead of use; throws when it is missing.
   virtual void Preload(std::string_view asset) = 0;

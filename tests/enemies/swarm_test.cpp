@@ -59,7 +59,8 @@ class Swarm : public MonsterTest {
     Face({.monsters = {smog({6, 6}), smog({8, 8})},
           .items = {scrolls, Worn(Shield::Heater)},
           .magic = {Magic::TidalWave},
-          .grave = DungeonData(0, Setting::RELIC_RANK_NUM - 1, 1, rituals, System())});
+          .grave = DungeonData(0, Setting::RELIC_RANK_NUM - 1, 1, rituals, System(),
+                               Game().dungeonData)});
     for (int action = 1; Living() <= ROOM_CELLS && Turn() < 60; ++action) {
       ASSERT_GT(Hero().hp, 0);
       if (action % 4 == 0 && Hero().mp >= Hero().magicList.at(0).price) {

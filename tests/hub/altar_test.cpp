@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "hub/hub_test.h"
 #include "hub/unlocks.h"
 
@@ -11,7 +13,7 @@ class Altar : public HubTest {
   // Opens the page of a warrior's grave in the first slot.
   void VisitGrave(int progress, int relicRank, const TribeArray& rituals = {}) {
     LaunchAt(progress, [&](SystemData& system) {
-      system.exdDungeons[0] = DungeonData(0, relicRank, 1, rituals, system);
+      system.exdDungeons[0] = DungeonData(0, relicRank, 1, rituals, system, {});
     });
     TapEach({"ExDungeon", "ExDungeon0Button"});
   }
@@ -129,7 +131,7 @@ TEST_F(Altar, RobbingALegendEarnsItsMedal) {
 
 TEST_F(Altar, RemovingEmptiesTheSlotThatWasAskedAbout) {
   VisitGrave(1, 0);
-  System().exdDungeons[1] = DungeonData(1, 0, 0, {}, System());
+  System().exdDungeons[1] = DungeonData(1, 0, 0, {}, System(), Game().dungeonData);
   Tap("ExDungeonRemove");
   EXPECT_EQ(Dialog(), "この墓からはまだ遺体を取得していませんがよろしいですか？");
   Hub().ExDungeonSelect(1);
@@ -194,6 +196,21 @@ TEST_F(SuspendedRitual, WinsOnlyARelicFromAGraveThatWasRobbedAndReplaced) {
   EXPECT_EQ(PrizesOwned(), 1);
   EXPECT_EQ(RelicsOwned(), 1);
   EXPECT_TRUE(Grave() == replacement);
+}
+
+// At the sequence's top a new memoir takes the lowest free uid, which the run's copy still holds.
+TEST_F(SuspendedRitual, LeavesAGraveRaisedInItsSlotAtTheTopOfTheSequenceAlone) {
+  System().memoirSequence = std::numeric_limits<int>::max();
+  Remove();
+  System().relicList[0].relics[0] = 1;
+  TapEach({"ExDungeon0Button", "ExDungeonCreate"});
+  const DungeonData replacement = Grave();
+  EXPECT_NE(replacement.memoir.value().uid, prize.uid);
+
+  ContinueAndClear();
+  EXPECT_EQ(PrizesOwned(), 1);
+  EXPECT_TRUE(Grave() == replacement);
+  EXPECT_FALSE(System().FindMemoir(replacement.memoir->uid));
 }
 
 TEST_F(SuspendedRitual, DoesNotWinBackARobbedMemoirThatBecameABook) {

@@ -54,11 +54,13 @@ class HubTest : public GameTest {
     });
   }
 
-  // Taps a button that must be refused with nothing changed, and dismisses the refusal.
-  void ExpectRefused(std::string_view button, std::string_view message) {
+  // Taps a button that must be refused with nothing changed, and dismisses the refusal. A refusal
+  // that waits for an answer from outside the game comes that many steps after the tap.
+  void ExpectRefused(std::string_view button, std::string_view message, int stepsToAnswer = 0) {
     const SystemData before = System();
     devices.sounds.clear();
     Tap(button);
+    Step(stepsToAnswer);
     EXPECT_EQ(Dialog(), message);
     EXPECT_TRUE(Heard(SE::Miss)) << message;
     EXPECT_TRUE(System() == before) << message;

@@ -125,10 +125,11 @@ TEST_F(Memoirs, SharingOpensAPostOfTheShownOne) {
                                     "生命:12  筋力:1  技量:1  魔力:1  精神:1  知力:1\r\n")));
 }
 
-TEST_F(Memoirs, ASharingThatCannotOpenIsToldInTheDialog) {
+TEST_F(Memoirs, ASharingThatCannotOpenIsToldInTheDialogOnceTheOpenerAnswers) {
   devices.linksOpen = false;
   Tap("セト");
-  ExpectRefused("Share", "ページを開けませんでした\r\nブラウザーの設定を確認してください");
+  ExpectRefused("Share", "ページを開けませんでした\r\nブラウザーの設定を確認してください",
+                devices.linkAnswerSteps);
 }
 
 TEST_F(Memoirs, ChangesWaitForTheNextSave) {

@@ -12,7 +12,7 @@ class Rankings : public HubTest {
  protected:
   void SetUp() override {
     LaunchToMenu();
-    DungeonData grave(2, 1, 1, {1, 0, 0, 2, 1, 0}, System());
+    DungeonData grave(2, 1, 1, {1, 0, 0, 2, 1, 0}, System(), Game().dungeonData);
     grave.memoir->JobName = "戦士";
     grave.memoir->name = "アル";
     Record(grave, 1, false, 40);
@@ -112,17 +112,66 @@ TEST_F(Rankings, SharingOpensAPostOfTheShownRun) {
                   Setting::TWEET_RANKING[7] + EscapeUrl("戦士アルの墓、第1層\r\n" + wearer)));
 }
 
-TEST_F(Rankings, ALinkThatCannotOpenIsToldInTheDialog) {
+constexpr const char* CANNOT_OPEN =
+    "ページを開けませんでした\r\nブラウザーの設定を確認してください";
+
+TEST_F(Rankings, ALinkThatCannotOpenIsToldInTheDialogOnceTheOpenerAnswers) {
   devices.linksOpen = false;
-  const std::string cannotOpen = "ページを開けませんでした\r\nブラウザーの設定を確認してください";
-  ExpectRefused("Store", cannotOpen);
+  ExpectRefused("Store", CANNOT_OPEN, devices.linkAnswerSteps);
   TapEach({"Information", "RunLog"});
   TapRow(0);
-  ExpectRefused("Share", cannotOpen);
+  ExpectRefused("Share", CANNOT_OPEN, devices.linkAnswerSteps);
   EXPECT_EQ(devices.links.size(), 2);
 
   devices.linksOpen = true;
   Tap("Share");
+  Step(devices.linkAnswerSteps);
+  EXPECT_EQ(Dialog(), "");
+}
+
+// The desktop's opener takes most of a second to say that it found no browser.
+TEST_F(Rankings, TheHubAnswersTapsWhileTheOpenerWorksAndTellsItsAnswerWhenItComes) {
+  devices.linksOpen = false;
+  devices.linkAnswerSteps = 24;
+  devices.sounds.clear();
+  Tap("Store");
+  Tap("Information");
+  EXPECT_NE(FindButton("RunLog"), nullptr);
+  RunFor(0.5F);
+  EXPECT_EQ(Dialog(), "");
+  EXPECT_FALSE(Heard(SE::Miss));
+
+  RunFor(0.3F);
+  EXPECT_EQ(Dialog(), CANNOT_OPEN);
+  EXPECT_TRUE(Heard(SE::Miss));
+}
+
+TEST_F(Rankings, ALateAnswerGivesWayToAnotherDialogAndToTheGamesEnd) {
+  devices.linksOpen = false;
+  devices.linkAnswerSteps = 24;
+  Tap("Store");
+  Tap("ExDungeon");
+  RunFor(1);
+  EXPECT_EQ(Dialog(), "儀式祭壇はまだ利用できません");
+
+  Tap("ConfirmOK");
+  Tap("Store");
+  app->Quit();
+  RunFor(1);
+  EXPECT_EQ(Dialog(), "");
+}
+
+// The hub that asked is gone by the time the answer comes.
+TEST_F(Rankings, ALateAnswerIsLostOnTheWayIntoADungeon) {
+  devices.linksOpen = false;
+  devices.linkAnswerSteps = 3 * STEPS_PER_SECOND;
+  Tap("Store");
+  TapEach({"Dungeon", "Dungeon0Button", "DungeonStart"});
+  Settle();
+  devices.sounds.clear();
+  RunFor(3);
+  EXPECT_FALSE(Heard(SE::Miss));
+  SuspendRun();
   EXPECT_EQ(Dialog(), "");
 }
 

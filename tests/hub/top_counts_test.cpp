@@ -55,7 +55,7 @@ TEST_F(HubCountsAtTheTop, StayThereAndTheProgressIsTakenUpAgain) {
       {.name = "memoirs robbed from a grave",
        .fill =
            [](SystemData& system) {
-             system.exdDungeons[0] = DungeonData(0, 2, 1, {}, system);
+             system.exdDungeons[0] = DungeonData(0, 2, 1, {}, system, {});
              system.sneakDollGive = TOP - 1;
            },
        .play =

@@ -304,7 +304,7 @@ class RitualRun : public Course {
  protected:
   void SetUp() override {
     Start({.floor = 2});
-    Slot() = DungeonData(1, 0, 3, {}, System());
+    Slot() = DungeonData(1, 0, 3, {}, System(), Game().dungeonData);
     Game().dungeonData = *Slot();
   }
 
@@ -333,7 +333,7 @@ TEST_F(RitualRun, TheFirstClearWinsTheMemoirAndLaterOnesARelic) {
 }
 
 TEST_F(RitualRun, AnotherGraveInTheSlotIsLeftAloneAndTheRunStillWinsItsMemoir) {
-  const DungeonData other(1, 2, 0, {}, System());
+  const DungeonData other(1, 2, 0, {}, System(), Game().dungeonData);
   const int memoir = Slot()->memoir->uid;
   Slot() = other;
   Game().dungeonData.memoir->rank = Setting::RANK_NUM - 1;

@@ -1,6 +1,7 @@
 #include "support/headless_devices.h"
 
 #include <utility>
+#include <vector>
 
 namespace kelvantor {
 
@@ -12,7 +13,24 @@ HeadlessDevices::~HeadlessDevices() { DateTime::SetClock({}); }
 
 void HeadlessDevices::Step(Application& app) {
   now.milliseconds += 1000 / STEPS_PER_SECOND;
+  AnswerLinks();
   app.Step();
+}
+
+void HeadlessDevices::OpenUrl(const std::string& url, std::function<void(bool opened)> onAnswer) {
+  links.push_back(url);
+  linkAnswers.push_back({.stepsLeft = linkAnswerSteps, .onAnswer = std::move(onAnswer)});
+}
+
+// As on a desktop, an answer may open another link.
+void HeadlessDevices::AnswerLinks() {
+  std::vector<std::function<void(bool)>> due;
+  std::erase_if(linkAnswers, [&](LinkAnswer& answer) {
+    if (--answer.stepsLeft > 0) return false;
+    due.push_back(std::move(answer.onAnswer));
+    return true;
+  });
+  for (const auto& onAnswer : due) onAnswer(linksOpen);
 }
 
 void HeadlessDevices::Play(int channel, std::string_view clip, bool loop, float /*pitch*/) {

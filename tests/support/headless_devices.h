@@ -23,10 +23,8 @@ class HeadlessDevices : public Devices, public AudioDevice, public RewardedVideo
   PreferenceFile& SaveFile() override { return saveFile; }
   AudioDevice& Audio() override { return *this; }
   RewardedVideo& Video() override { return *this; }
-  bool OpenUrl(const std::string& url) override {
-    links.push_back(url);
-    return linksOpen;
-  }
+  // The answer comes `linkAnswerSteps` steps later, before the application's own step.
+  void OpenUrl(const std::string& url, std::function<void(bool opened)> onAnswer) override;
   void Preload(std::string_view /*asset*/) override {}
 
   void Play(int channel, std::string_view clip, bool loop, float pitch) override;
@@ -43,10 +41,21 @@ class HeadlessDevices : public Devices, public AudioDevice, public RewardedVideo
   bool musicLoops = false;
   std::map<int, float> volumes;
   std::vector<std::string> links;  // asked to open, whether they opened or not
-  bool linksOpen = true;
+  bool linksOpen = true;           // as each link's answer comes
+  int linkAnswerSteps = 1;
   bool videoReady = true;
   int videosShown = 0;
   std::function<void(ShowResult)> playingVideo;
+
+ private:
+  struct LinkAnswer {
+    int stepsLeft = 0;
+    std::function<void(bool)> onAnswer;
+  };
+
+  void AnswerLinks();
+
+  std::vector<LinkAnswer> linkAnswers;
 };
 
 }  // namespace kelvantor

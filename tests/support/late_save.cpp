@@ -33,12 +33,12 @@ void FillStores(SystemData& system) {
 void CollectMemoirs(SystemData& system) {
   for (int job = 0; job < Setting::JOB_NUM; ++job) {
     for (int rank = 0; rank < Setting::RELIC_RANK_NUM; ++rank) {
-      MemoirData memoir(job, rank, TribeArray{}, system);
+      MemoirData memoir(job, rank, TribeArray{}, system, {});
       memoir.favorite = rank == job;
       memoir.isNew = false;
       system.AddMemoir(memoir);
     }
-    const DungeonData grave(job, Setting::RELIC_RANK_NUM - 1, job, RITUALS, system);
+    const DungeonData grave(job, Setting::RELIC_RANK_NUM - 1, job, RITUALS, system, {});
     system.AddMemoir(grave.memoir.value());
     system.exdDungeons.at(job) = grave;
   }

@@ -122,14 +122,14 @@ DungeonData::DungeonData(int storyId, const SystemData& system)
 }
 
 DungeonData::DungeonData(int exId, int relicRank, int relicJob, const TribeArray& rituals,
-                         SystemData& system)
+                         SystemData& system, const DungeonData& run)
     : id(exId),
       rank(RitualRank(relicRank, rituals)),
       lastFloor(FloorCount(rank)),
       isRitualDungeon(true),
       isRitualAdd(rituals != TribeArray{}),
       addRituals(rituals) {
-  name = memoir.emplace(relicJob, rank, rituals, system).JobName + "の墓";
+  name = memoir.emplace(relicJob, rank, rituals, system, run).JobName + "の墓";
   SetEnemyAndEliteMap();
 }
 

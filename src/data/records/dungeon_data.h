@@ -17,8 +17,10 @@ struct DungeonData {
   DungeonData() = default;
   // A story dungeon, with the player's history in it so far.
   DungeonData(int storyId, const SystemData& system);
-  // The grave that a relic opens in an altar slot. Drawing its memoir advances `system`.
-  DungeonData(int exId, int relicRank, int relicJob, const TribeArray& rituals, SystemData& system);
+  // The grave that a relic opens in an altar slot. Drawing its memoir advances `system`; its uid is
+  // none that the run record `run` holds.
+  DungeonData(int exId, int relicRank, int relicJob, const TribeArray& rituals, SystemData& system,
+              const DungeonData& run);
 
   // A story dungeon without its monsters, which takes no random draws.
   static DungeonData StoryOutline(int storyId, const SystemData& system);

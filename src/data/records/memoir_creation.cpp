@@ -138,9 +138,10 @@ MemoirData::MemoirData(int uniqueId) : job(-1), rank(-1), isNew(true) {
   AddEmptySlots(*this, {row.exSkillNum, row.exArtsNum, row.exMagicNum});
 }
 
-MemoirData::MemoirData(int jobType, int memoirRank, const TribeArray& addRitual, SystemData& system)
+MemoirData::MemoirData(int jobType, int memoirRank, const TribeArray& addRitual, SystemData& system,
+                       const DungeonData& run)
     : job(jobType), rank(memoirRank), JobName(Setting::MEMOIRS_JOB.at(job).at(rank)), isNew(true) {
-  uid = system.DrawMemoirUid();
+  uid = system.DrawMemoirUid(run);
   name = DrawName(system.usedNameList);
   status = DrawStatus(job, rank, addRitual);
   skillList = DrawSkills(job, rank);

@@ -7,6 +7,7 @@
 
 namespace kelvantor {
 
+struct DungeonData;
 struct PlayerData;
 struct SystemData;
 
@@ -18,8 +19,10 @@ struct MemoirData {
 
   MemoirData() = default;
   explicit MemoirData(int uniqueId);
-  // Draws a memoir, taking its uid and a name not used of late from the lasting progress.
-  MemoirData(int jobType, int memoirRank, const TribeArray& addRitual, SystemData& system);
+  // Draws a memoir, taking its uid and a name not used of late from the lasting progress. The uid
+  // is none that `run`, the run record, holds either.
+  MemoirData(int jobType, int memoirRank, const TribeArray& addRitual, SystemData& system,
+             const DungeonData& run);
 
   std::string Name() const { return JobName + name; }
   int Level() const;

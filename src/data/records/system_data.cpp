@@ -60,8 +60,10 @@ StatusArray SystemData::RingedEquipStatus() const {
 
 // Uids tell memoirs apart for the worn one, for blood books and for a grave's reward, so the
 // sequence never hands one out twice, nor one of the unique memoirs' own, which a save may bring it
-// to; at its top it stays, and uids that no memoir holds are used again.
-int SystemData::DrawMemoirUid() {
+// to; at its top it stays, and uids that no memoir holds are used again. A suspended ritual run
+// finds its grave by its copy's uid, which outlives the grave's removal; the latest score keeps a
+// copy too.
+int SystemData::DrawMemoirUid(const DungeonData& run) {
   constexpr int UNIQUE_END = Setting::UNIQUE_MEMOIR_START + std::ssize(Setting::memoirSettings);
   if (memoirSequence >= Setting::UNIQUE_MEMOIR_START && memoirSequence < UNIQUE_END) {
     memoirSequence = UNIQUE_END;
@@ -75,6 +77,8 @@ int SystemData::DrawMemoirUid() {
   for (const std::optional<DungeonData>& grave : exdDungeons) {
     if (grave && grave->memoir) taken.push_back(grave->memoir->uid);
   }
+  if (run.memoir) taken.push_back(run.memoir->uid);
+  if (curScore && curScore->dungeonData.memoir) taken.push_back(curScore->dungeonData.memoir->uid);
   std::ranges::sort(taken);
   int uid = 1;
   for (const int held : taken) {

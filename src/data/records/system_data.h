@@ -49,8 +49,9 @@ struct SystemData {
   StatusArray RingedEquipStatus() const;
 
   // The uid for a new random memoir: the next of the sequence, or, once a save has brought that to
-  // the int's top, the lowest that no owned memoir and no grave holds.
-  int DrawMemoirUid();
+  // the int's top, the lowest that no memoir of the save holds: owned, in a grave, in the run
+  // record's copy of its grave (`run`, suspended or not) or in the latest score's.
+  int DrawMemoirUid(const DungeonData& run);
 
   // The altar's record of the grave that a ritual run has a copy of. Null once that grave has been
   // removed, whatever its slot holds now.

@@ -12,7 +12,6 @@
 #include "platform/sdl/asset_folder.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/events.h"
-#include "platform/sdl/link_opener.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/window.h"
 
@@ -60,6 +59,7 @@ void SdlDevices::Run(Application& application) {
   application.Run([&] {
     Clock::time_point nextStep = Clock::now();
     for (events.Pump(); !application.Leave(); events.Pump()) {
+      links.Poll();
       application.Step();
       if (window->IsVisible()) window->Show(application.Draw());
       // Time lost to a slow step is not made up: the game never hurries.
@@ -73,10 +73,11 @@ void SdlDevices::Run(Application& application) {
 
 AudioDevice& SdlDevices::Audio() { return *mixer; }
 
-bool SdlDevices::OpenUrl(const std::string& url) {
-  const std::string problem = OpenOnDesktop(url);
-  if (!problem.empty()) Report(Cat("cannot open ", url, ": ", problem));
-  return problem.empty();
+void SdlDevices::OpenUrl(const std::string& url, std::function<void(bool opened)> onAnswer) {
+  links.Open(url, [url, onAnswer = std::move(onAnswer)](const std::string& problem) {
+    if (!problem.empty()) Report(Cat("cannot open ", url, ": ", problem));
+    onAnswer(problem.empty());
+  });
 }
 
 // A picture cannot be rasterised before its size is known; reading the file spares the disk later.

@@ -7,6 +7,7 @@
 
 #include "platform/devices.h"
 #include "platform/ending_signals.h"
+#include "platform/sdl/link_opener.h"
 #include "platform/storage/sqlite_file.h"
 #include "platform/ui/interlude_video.h"
 
@@ -31,7 +32,7 @@ class SdlDevices : public Devices {
   SqliteFile& SaveFile() override { return *saveFile; }
   AudioDevice& Audio() override;
   RewardedVideo& Video() override { return video; }
-  bool OpenUrl(const std::string& url) override;
+  void OpenUrl(const std::string& url, std::function<void(bool opened)> onAnswer) override;
   void Preload(std::string_view asset) override;
 
  private:
@@ -41,6 +42,7 @@ class SdlDevices : public Devices {
   std::unique_ptr<Mixer> mixer;
   std::unique_ptr<SqliteFile> saveFile;
   InterludeVideo video;
+  DesktopLinks links;
 };
 
 }  // namespace kelvantor

@@ -54,11 +54,11 @@ TEST(DungeonData, FloorsGrowStrongerWithRankAndRituals) {
   for (int round = 0; round < 10; ++round) {
     ExpectFloors(DungeonData(5, system), {1, 1, 1, 1, 1}, 3);
     ExpectFloors(DungeonData(6, system), {2, 2, 3, 3, 3}, 4);
-    ExpectFloors(DungeonData(0, 2, 0, {}, system), {0, 0, 0}, 0);
-    ExpectFloors(DungeonData(0, 3, 0, {}, system), {0, 0, 1, 1}, 0);
-    ExpectFloors(DungeonData(0, 4, 0, {0, 3, 2, 1}, system), {1, 1, 1, 2, 2}, 1);
+    ExpectFloors(DungeonData(0, 2, 0, {}, system, {}), {0, 0, 0}, 0);
+    ExpectFloors(DungeonData(0, 3, 0, {}, system, {}), {0, 0, 1, 1}, 0);
+    ExpectFloors(DungeonData(0, 4, 0, {0, 3, 2, 1}, system, {}), {1, 1, 1, 2, 2}, 1);
     // More upgrades and elites than a floor has room for.
-    ExpectFloors(DungeonData(0, 4, 0, {0, 0, 9, 11}, system), {3, 3, 3, 3, 3}, 10);
+    ExpectFloors(DungeonData(0, 4, 0, {0, 0, 9, 11}, system, {}), {3, 3, 3, 3, 3}, 10);
   }
 }
 
@@ -68,7 +68,7 @@ TEST(DungeonData, HumbleGravesHoldOnlyTheLowestTiers) {
   for (const auto& [rank, kinds] : {std::pair{0, 7}, std::pair{1, 15}}) {
     std::set<int> seen;
     for (int round = 0; round < 50; ++round) {
-      for (int id : DungeonData(0, rank, 0, {}, system).enemyMap) seen.insert(id);
+      for (int id : DungeonData(0, rank, 0, {}, system, {}).enemyMap) seen.insert(id);
     }
     EXPECT_EQ(std::ssize(seen), kinds);
     for (int id : seen) EXPECT_LE(Setting::enemySettings.at(id).floor, rank + 1);
@@ -77,12 +77,12 @@ TEST(DungeonData, HumbleGravesHoldOnlyTheLowestTiers) {
 
 TEST(DungeonData, TenOfferingsLiftOnlyTheBestRelic) {
   SystemData system;
-  const DungeonData lifted(2, 4, 3, {5, 5}, system);
+  const DungeonData lifted(2, 4, 3, {5, 5}, system, {});
   EXPECT_EQ(lifted.memoir.value().rank, 5);
   EXPECT_EQ(lifted.name, "冥王の墓");
   EXPECT_EQ(lifted.EnemyNum(), 15);
-  EXPECT_EQ(DungeonData(2, 4, 3, {5, 4}, system).rank, 4);
-  EXPECT_EQ(DungeonData(2, 3, 3, {5, 5}, system).rank, 3);
+  EXPECT_EQ(DungeonData(2, 4, 3, {5, 4}, system, {}).rank, 4);
+  EXPECT_EQ(DungeonData(2, 3, 3, {5, 5}, system, {}).rank, 3);
 }
 
 }  // namespace

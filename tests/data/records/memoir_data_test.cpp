@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(MemoirCreation, DrawsDistinctAbilitiesThatTheJobAndRankAllow) {
   for (int round = 0; round < 10 * Setting::JOB_NUM * Setting::RANK_NUM; ++round) {
     const int job = round % Setting::JOB_NUM;
     const int rank = round / Setting::JOB_NUM % Setting::RANK_NUM;
-    const MemoirData memoir(job, rank, {}, system);
+    const MemoirData memoir(job, rank, {}, system, {});
     SCOPED_TRACE(memoir.JobName);
     EXPECT_EQ(std::ssize(memoir.skillList), SKILLS.at(rank));
     EXPECT_EQ(std::ssize(memoir.artsList), memoir.status[STATUS::Dex]);
@@ -106,7 +107,7 @@ TEST(MemoirCreation, StatisticsFollowTalentAndOfferingsUpToTen) {
   const auto seen = [&](int rank, const TribeArray& offerings, STATUS stat) {
     std::set<int> values;
     for (int i = 0; i < 100; ++i)
-      values.insert(MemoirData(0, rank, offerings, system).status[stat]);
+      values.insert(MemoirData(0, rank, offerings, system, {}).status[stat]);
     return values;
   };
   EXPECT_EQ(seen(0, {}, STATUS::Vit), (std::set{2, 3, 4}));
@@ -119,9 +120,24 @@ TEST(MemoirCreation, ADrawnUidPassesOverTheUniqueMemoirs) {
   SystemData system;
   system.memoirSequence = Setting::UNIQUE_MEMOIR_START - 1;
   std::vector<int> uids;
-  for (int i = 0; i < 2; ++i) uids.push_back(MemoirData(0, 0, {}, system).uid);
+  for (int i = 0; i < 2; ++i) uids.push_back(MemoirData(0, 0, {}, system, {}).uid);
   const int past = Setting::UNIQUE_MEMOIR_START + std::ssize(Setting::memoirSettings);
   EXPECT_EQ(uids, (std::vector{Setting::UNIQUE_MEMOIR_START - 1, past}));
+}
+
+TEST(MemoirCreation, AtTheTopADrawnUidIsNoneThatAMemoirOfTheSaveHolds) {
+  SystemData system;
+  system.memoirSequence = std::numeric_limits<int>::max();
+  const auto holding = [](int uid) {
+    DungeonData dungeon;
+    dungeon.memoir.emplace().uid = uid;
+    return dungeon;
+  };
+  system.exdDungeons[2] = holding(1);
+  const DungeonData run = holding(2);
+  system.curScore.emplace().dungeonData = holding(3);
+  system.memoirs.emplace_back().uid = 5;
+  EXPECT_EQ(MemoirData(0, 0, {}, system, run).uid, 4);
 }
 
 TEST(MemoirCreation, ANameRestsForAHundredMemoirs) {
@@ -129,7 +145,7 @@ TEST(MemoirCreation, ANameRestsForAHundredMemoirs) {
   SystemData system;
   std::vector<std::string> names;
   for (int uid = 1; uid <= 101; ++uid) {
-    const MemoirData memoir(0, 0, {}, system);
+    const MemoirData memoir(0, 0, {}, system, {});
     EXPECT_EQ(memoir.uid, uid);
     names.push_back(memoir.name);
   }

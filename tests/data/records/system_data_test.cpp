@@ -47,8 +47,8 @@ TEST(SystemData, MemoirsSortWornThenFavouriteThenLevelThenNewest) {
 
 TEST(SystemData, OnlyTopRankMemoirsCountForTheirJob) {
   SystemData system;
-  system.AddMemoir(MemoirData(2, 4, {}, system));
-  system.AddMemoir(MemoirData(2, 5, {}, system));
+  system.AddMemoir(MemoirData(2, 4, {}, system, {}));
+  system.AddMemoir(MemoirData(2, 5, {}, system, {}));
   system.AddMemoir(MemoirData(MemoirData::WITCH));
   EXPECT_EQ(system.memoirsGet, 3);
   EXPECT_EQ(system.exMemoirsGet, (std::array{0, 0, 1, 0, 0, 0}));

@@ -45,7 +45,7 @@ class Saving : public testing::Test {
     game.floorData.mapData.at(1, 1) = game.floorData.mapData.at(2, 1) = FloorData::FIRST_ROOM;
     game.floorData.newFloor = false;
     game.systemData.curScore = ScoreData(game.dungeonData);
-    game.systemData.exdDungeons.at(2) = DungeonData(2, 1, 0, {}, game.systemData);
+    game.systemData.exdDungeons.at(2) = DungeonData(2, 1, 0, {}, game.systemData, game.dungeonData);
     game.enemiesData.enemyDataList.emplace_back(Monster::Lamia);
     game.player = PlayerData(game.systemData, game.dungeonData);
     game.player.newFloor = false;
