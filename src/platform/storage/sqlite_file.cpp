@@ -8,6 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,20 @@ void RemoveWhatOpeningMade(const fs::path& path, const fs::path& firstFolderMade
   }
 }
 
+// What stands at the path where it is neither a file nor a folder, through any links; empty
+// otherwise.
+std::string_view SpecialFile(const fs::path& path) {
+  std::error_code unknown;
+  const fs::file_status status = fs::status(path, unknown);
+  switch (status.type()) {
+    case fs::file_type::fifo: return "a named pipe";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character: return "a device";
+    default: return {};
+  }
+}
+
 // A file that begins as a database does and yet cannot be read as one has been cut short or
 // damaged; anything else was never a save.
 bool BeginsAsDatabase(const fs::path& path) {
@@ -87,16 +102,22 @@ Kind KindOf(int code) {
     case SQLITE_CORRUPT: return Kind::DamagedSave;
     case SQLITE_NOTADB: return Kind::NotASave;
     case SQLITE_CANTOPEN: return Kind::NoSaveFolder;
+    case SQLITE_FULL: return Kind::DiskFull;
     default: return Kind::Other;
   }
 }
 
 [[noreturn]] void Fail(sqlite3* database) {
+  const int code = sqlite3_errcode(database);
   // Another copy of the game holds the save, and may have made it a moment ago.
-  if (sqlite3_errcode(database) == SQLITE_BUSY) {
-    throw Refusal(Kind::InUse, "another copy of the game is using it");
+  if (code == SQLITE_BUSY) throw Refusal(Kind::InUse, "another copy of the game is using it");
+  // SQLite says that the disk is full only where a write found it so. A file that a full disk has
+  // no room to make, or one that grows past the size that the process may write, fails otherwise.
+  const int cause = sqlite3_system_errno(database);
+  if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && (cause == ENOSPC || cause == EFBIG)) {
+    throw Refusal(Kind::DiskFull, Cat(sqlite3_errmsg(database), ": ", std::strerror(cause)));
   }
-  throw Refusal(KindOf(sqlite3_errcode(database)), sqlite3_errmsg(database));
+  throw Refusal(KindOf(code), sqlite3_errmsg(database));
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -226,7 +247,13 @@ void SqliteFile::Open() {
   try {
     fs::create_directories(path.parent_path());
   } catch (const fs::filesystem_error& error) {
-    throw Refusal(Kind::NoSaveFolder, error.what());
+    const bool full =
+        error.code() == std::errc::no_space_on_device || error.code() == std::errc::file_too_large;
+    throw Refusal(full ? Kind::DiskFull : Kind::NoSaveFolder, error.what());
+  }
+  // Never opened: a pipe would hold the game up, and a device would take the save and keep none.
+  if (const std::string_view other = SpecialFile(path); !other.empty()) {
+    throw Refusal(Kind::NotASave, Cat("it is ", other, ", not a file"));
   }
   // SQLite would take the very shortest files for empty, and write over them.
   const std::uintmax_t size = fs::is_regular_file(path) ? fs::file_size(path) : 0;
@@ -285,7 +312,7 @@ LaunchFailure::Kind SqliteFile::KindOfFailedOpen(Kind kind,
 }
 
 fs::path SqliteFile::Where(Kind kind) const {
-  return kind == Kind::NoSaveFolder ? path.parent_path() : path;
+  return kind == Kind::NoSaveFolder || kind == Kind::DiskFull ? path.parent_path() : path;
 }
 
 std::string SqliteFile::Explain(std::string_view action, const std::exception& error) const {
