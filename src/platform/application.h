@@ -79,6 +79,11 @@ class Application {
   void Pause(bool paused);
   void Close();
 
+  // The game cannot go on: however it is left from now on, the program ends on a failure, whatever
+  // the save does.
+  void MarkFailure() { endsOnFailure = true; }
+  bool EndsOnFailure() const { return endsOnFailure; }
+
   Devices& devices;
   Preferences preferences;
   VirtualButtons buttons;
@@ -104,6 +109,7 @@ class Application {
   bool quitTurnedDown = false;
   bool closed = false;
   bool stepBroken = false;
+  bool endsOnFailure = false;
 };
 
 Application& App();
