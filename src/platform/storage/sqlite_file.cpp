@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/launch_failure.h"
@@ -81,6 +82,17 @@ std::string_view SpecialFile(const fs::path& path) {
     case fs::file_type::character: return "a device";
     default: return {};
   }
+}
+
+// Whether the disk that holds the folder, or would hold it, has no room left for one more file or
+// one more block. Some file systems count no files, and some no blocks.
+bool IsFull(fs::path folder) {
+  struct statvfs disk {};
+  while (statvfs(folder.c_str(), &disk) != 0) {
+    if (folder == folder.parent_path()) return false;
+    folder = folder.parent_path();
+  }
+  return (disk.f_files > 0 && disk.f_favail == 0) || (disk.f_blocks > 0 && disk.f_bavail == 0);
 }
 
 // A file that begins as a database does and yet cannot be read as one has been cut short or
@@ -200,7 +212,9 @@ SqliteFile::SqliteFile(fs::path filePath)
       RemoveWhatOpeningMade(path, firstFolderMade, filesMade);
     }
     const Kind kind = KindOfFailedOpen(refused, filesMade);
-    throw LaunchFailure(kind, Where(kind), Explain("open", error));
+    const bool foundFull = kind == Kind::DiskFull && refused != Kind::DiskFull;
+    throw LaunchFailure(kind, Where(kind),
+                        Cat(Explain("open", error), foundFull ? ", for the disk is full" : ""));
   }
 }
 
@@ -298,12 +312,14 @@ void SqliteFile::Open() {
 }
 
 // A file that SQLite cannot open in a folder that is there is no fault of the folder's: most often
-// the file's permissions, or the folder's, keep this user out of it.
+// the file's permissions, or the folder's, keep this user out of it. One that it cannot make may
+// have found the disk full: SQLite tells that only of writes.
 LaunchFailure::Kind SqliteFile::KindOfFailedOpen(Kind kind,
                                                  const std::vector<fs::path>& filesMade) const {
   std::error_code unknown;
   if (fs::is_directory(path, unknown)) return Kind::FolderInPlace;
   const bool wasThere = std::ranges::find(filesMade, path) == filesMade.end();
+  if (kind == Kind::NoSaveFolder && !wasThere && IsFull(path.parent_path())) return Kind::DiskFull;
   const bool shut = access(path.c_str(), R_OK) != 0 && errno == EACCES;
   if (shut && (kind == Kind::Other || (kind == Kind::NoSaveFolder && wasThere))) {
     return Kind::Unreadable;
