@@ -15,7 +15,8 @@ int main() {
     Application application(devices);
     StartGame(application);
     devices.Run(application);
-    return devices.SaveFile().LastWriteFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    const bool failed = application.EndsOnFailure() || devices.SaveFile().LastWriteFailed();
+    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const std::exception& error) {
     // Started from a desktop, the player sees no standard error stream.
     Report(error.what());

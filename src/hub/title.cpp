@@ -5,6 +5,7 @@
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "platform/application.h"
+#include "platform/report.h"
 #include "platform/strings.h"
 #include "platform/ui/text.h"
 
@@ -28,7 +29,7 @@ Routine Title::ShowLaunchScreen() {
   co_await Seconds(LAUNCH_DELAY);
   DisplayMain();
   if (!Game().dataCheck) {
-    Refuse("不正なデータが検出されました\r\nゲームを起動できません");
+    RefuseDamagedProgress();
   } else if (!GameUtil::HaveMedal(Medal::Start)) {
     DisplayStoryDetail(0);
   } else if (IsBonusDue()) {
@@ -38,6 +39,22 @@ Routine Title::ShowLaunchScreen() {
     if (!GetMedals()) ShowUpdateMessage();
   }
   loading->SetActive(false);
+}
+
+// The file is left as it is, so that the player may put a backup in its place, or keep it aside
+// and start afresh. Both buttons of the dialog end the game, and so does any other way out.
+void Title::RefuseDamagedProgress() {
+  App().MarkFailure();
+  const std::string save = App().devices.SaveFile().Location();
+  Report(Cat("the saved progress in ", save.empty() ? "the save" : save,
+             " fails its check (changed outside the game, or damaged), so the game cannot start;"
+             " the file is left as it is"));
+  Refuse(Cat("不正なデータが検出されました\r\nゲームを起動できません\r\n\r\n",
+             save.empty() ? "" : Cat(save, "\r\n"),
+             "ファイルには手を加えていません。\r\n"
+             "バックアップがあれば戻してください。\r\n"
+             "別の場所へ移すか名前を変えると、\r\n"
+             "新しいセーブデータで始められます。"));
 }
 
 void Title::DisplayMain() {
@@ -69,6 +86,9 @@ void Title::SaveProgress() {
 
 void Title::QuitGame() { App().Quit(); }
 
-void Title::ErrorQuit() { App().QuitNow(); }
+void Title::ErrorQuit() {
+  App().MarkFailure();
+  App().QuitNow();
+}
 
 }  // namespace kelvantor

@@ -174,6 +174,7 @@ class Title : public SceneObject {
   void Show(Widget* screen);
 
   Routine ShowLaunchScreen();
+  void RefuseDamagedProgress();
   void ShowUpdateMessage();  // unless this version has been announced already
   static void SaveProgress();
 

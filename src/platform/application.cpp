@@ -6,6 +6,7 @@
 
 #include "platform/date_time.h"
 #include "platform/ending_signals.h"
+#include "platform/launch_failure.h"
 #include "platform/random.h"
 #include "platform/strings.h"
 
@@ -50,6 +51,11 @@ void Application::Run(const std::function<void()>& steps) {
       if (!std::exchange(closed, true)) Close();
     } catch (const std::exception& alsoFailed) {
       problem = Cat(problem, "; then, while quitting: ", alsoFailed.what());
+    }
+    // A failure of a known kind keeps it, so that the player is told what to do: a missing asset
+    // asks for the game to be installed again.
+    if (const auto* failure = dynamic_cast<const LaunchFailure*>(&error)) {
+      throw LaunchFailure(failure->kind, failure->path, problem);
     }
     throw std::runtime_error(problem);
   }

@@ -69,7 +69,7 @@ class Application {
   // For the owner of the devices. Run calls `steps`, which steps until Leave says that the
   // application has closed, and closes it if it has not. It closes it also when an error escapes
   // a step, so that the game may save what it can, and then throws that error on, with any that
-  // closing met added to its message.
+  // closing met added to its message. A LaunchFailure stays one, of the same kind and path.
   void Run(const std::function<void()>& steps);
   void Step();
   // True from an error that breaks off a step until a step runs whole: the game is then as that
@@ -78,6 +78,11 @@ class Application {
   DrawList Draw();
   void Pause(bool paused);
   void Close();
+
+  // The game cannot go on: however it is left from now on, the program ends on a failure, whatever
+  // the save does.
+  void MarkFailure() { endsOnFailure = true; }
+  bool EndsOnFailure() const { return endsOnFailure; }
 
   Devices& devices;
   Preferences preferences;
@@ -104,6 +109,7 @@ class Application {
   bool quitTurnedDown = false;
   bool closed = false;
   bool stepBroken = false;
+  bool endsOnFailure = false;
 };
 
 Application& App();

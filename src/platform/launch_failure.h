@@ -18,6 +18,7 @@ class LaunchFailure : public std::runtime_error {
     Unreadable,     // the save file is there, but its permissions, or its folder's, keep it shut
     InUse,          // another copy of the program holds the save
     NoSaveFolder,   // nowhere to save, or the folder cannot be made or written in
+    DiskFull,       // no room on the disk for a new save; the path is its folder
     NoFont,
     NoAssets,
     NoWindow,  // no display, or none that takes a window

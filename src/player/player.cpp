@@ -192,6 +192,7 @@ void Player::TakeTurn() {
 
 // The hub's dialog quits the game when it is answered. Nothing is saved here.
 void Player::ShutDownOnError() {
+  App().MarkFailure();
   Game().displayTitle = true;
   App().timeScale = 0;
   hub.titleMain->SetActive(true);

@@ -53,6 +53,9 @@ std::string FailureMessage(const LaunchFailure& failure) {
              "同じセーブデータは、一度に一つの\nゲームでしか使えません。\n"
              "開いているほうをお使いいただくか、\n終了してから起動し直してください。";
     case Kind::NoSaveFolder: return SaveFolderMessage(failure);
+    case Kind::DiskFull:
+      return Cat("ディスクがいっぱいで、\nセーブデータを保存できません。\n", path,
+                 "\n不要なファイルを消して空きを作ってから、\nもう一度起動してください。");
     case Kind::NoFont:
       return "文字を表示するフォント「BIZ UDGothic」が\n見つかりません。\n"
              "フォントを入れてから、\nもう一度起動してください。\n"

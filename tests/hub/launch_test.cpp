@@ -1,10 +1,21 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+
 #include "hub/hub_test.h"
+#include "platform/storage/sqlite_file.h"
 #include "platform/strings.h"
+#include "scenes/game.h"
 
 namespace kelvantor {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::StartsWith;
 using Launching = HubTest;
 
 TEST_F(Launching, ANewcomerReadsTheOpeningAndTakesTheFirstMedal) {
@@ -65,15 +76,71 @@ TEST_F(Launching, QuittingWhileTheSaveFailsStaysInTheMansionUntilTheSaveHolds) {
   EXPECT_EQ(Stored().bloodStone, 7);
 }
 
-TEST_F(Launching, DamagedProgressQuitsOnEitherAnswer) {
+// The file is named, and left for the player to put a backup in its place or to start afresh.
+TEST_F(Launching, DamagedProgressIsToldAndEndsOnAFailureHoweverItIsLeft) {
   LaunchToMenu();
   devices.saveFile.entries["Hash1"] = "forged";
-  for (const auto answer : {&Title::ConfirmOK, &Title::ConfirmCancel}) {
+  const MemoryFile::Entries damaged = devices.saveFile.entries;
+  const int writes = devices.saveFile.writes;
+  const std::function<void()> waysOut[] = {[] { Hub().ConfirmOK(); }, [] { Hub().ConfirmCancel(); },
+                                           [this] { app->Quit(); }};
+  for (const auto& leave : waysOut) {
+    testing::internal::CaptureStderr();
     Launch();
-    EXPECT_EQ(Dialog(), "不正なデータが検出されました\r\nゲームを起動できません");
-    (Hub().*answer)();
-    EXPECT_TRUE(app->IsQuitting());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("kelvantor: the saved progress in memory:save.db fails its check"));
+    EXPECT_THAT(Dialog(), StartsWith("不正なデータが検出されました\r\nゲームを起動できません\r\n"));
+    EXPECT_THAT(Dialog(), HasSubstr("memory:save.db\r\nファイルには手を加えていません。"));
+    EXPECT_THAT(Dialog(), HasSubstr("バックアップ"));
+    leave();
+    EXPECT_TRUE(app->EndsOnFailure());
+    EXPECT_TRUE(app->Leave());
   }
+  EXPECT_EQ(devices.saveFile.writes, writes);
+  EXPECT_TRUE(devices.saveFile.entries == damaged);
+}
+
+// On the disk, the refusal writes nothing: not a byte of the save, nor a file beside it.
+TEST(LaunchingFromDisk, DamagedProgressLeavesTheFileByteForByte) {
+  std::string folder = testing::TempDir() + "kelvantor-XXXXXX";
+  ASSERT_TRUE(mkdtemp(folder.data()));
+  const fs::path save = fs::path(folder) / "save.db";
+  const auto bytes = [&save] {
+    std::ostringstream read;
+    read << std::ifstream(save, std::ios::binary).rdbuf();
+    return read.str();
+  };
+  {
+    SqliteFile file(save);
+    Preferences store(file);
+    SavedRecords records;
+    SaveUtil(store, records).SaveSystemData();
+    store.Set("Hash1", "x");
+    store.Flush();
+  }
+  const std::string before = bytes();
+
+  struct DiskDevices : HeadlessDevices {
+    explicit DiskDevices(const fs::path& path) : file(path) {}
+    PreferenceFile& SaveFile() override { return file; }
+    SqliteFile file;
+  };
+  {
+    DiskDevices devices(save);
+    Application app(devices);
+    StartGame(app);
+    const auto asked = [] {
+      return GameManager::instance && Game().player && Game().player->hub.titleConfrim->IsShown();
+    };
+    for (int step = 0; step < 10 * STEPS_PER_SECOND && !asked(); ++step) devices.Step(app);
+    ASSERT_TRUE(asked());
+    app.scene.Find<Title>("Title").ConfirmOK();
+    EXPECT_TRUE(app.Leave());
+    EXPECT_TRUE(app.EndsOnFailure());
+  }
+  EXPECT_TRUE(bytes() == before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  fs::remove_all(folder);
 }
 
 TEST_F(Launching, TheDailyBonusIsPaidOnceADay) {

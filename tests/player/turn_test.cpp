@@ -119,6 +119,7 @@ TEST_F(PlayersTurn, AnErrorShutsTheGameDownThroughTheHubsDialog) {
   devices.saveFile.diskFull = true;
   Tap("ConfirmOK");
   EXPECT_TRUE(app->Leave());
+  EXPECT_TRUE(app->EndsOnFailure());
   devices.saveFile.diskFull = false;
   Me().errorHappen = false;
 }

@@ -2,6 +2,7 @@
 
 #include "scenes/launch_message.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,13 +15,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/application.h"
 #include "platform/launch_failure.h"
 #include "platform/sdl/asset_folder.h"
 #include "platform/sdl/font_file.h"
 #include "platform/sdl/sdl_devices.h"
 #include "platform/storage/sqlite_file.h"
+#include "support/headless_devices.h"
 
 namespace kelvantor {
 namespace {
@@ -84,9 +89,27 @@ class LaunchMessages : public testing::Test {
   std::string folder = testing::TempDir() + "kelvantor-XXXXXX";
 };
 
+// Lets the process write no byte more into any file, as on a full disk, until it goes.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit none{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before{};
+};
+
 struct Told {
   Kind kind = Kind::Other;
   std::string message;
+  std::string line;  // for the standard error stream
 };
 
 // What the player is told of the failure that `start` meets.
@@ -94,7 +117,7 @@ Told Start(const std::function<void()>& start) {
   try {
     start();
   } catch (const LaunchFailure& failure) {
-    return {failure.kind, LaunchMessage(failure)};
+    return {failure.kind, LaunchMessage(failure), failure.what()};
   }
   ADD_FAILURE() << "it started";
   return {};
@@ -107,6 +130,7 @@ TEST_F(LaunchMessages, EachFailedStartSaysWhatIsWrongAndWhatToDo) {
     std::function<void()> make;
     Kind kind;
     std::vector<std::string> says;
+    bool diskFull = false;
   };
   const std::string save = Save().string();
   const Case cases[] = {
@@ -144,16 +168,43 @@ TEST_F(LaunchMessages, EachFailedStartSaysWhatIsWrongAndWhatToDo) {
        [this] { fs::create_directories(Save()); },
        Kind::FolderInPlace,
        {save, "フォルダーがあります", "手を加えていません"}},
+      // Opened, either would hold the game up or swallow the save.
+      {"a named pipe in place of the save",
+       [this] {
+         fs::create_directories(Save().parent_path());
+         mkfifo(Save().c_str(), 0600);
+       },
+       Kind::NotASave,
+       {save, "セーブデータではない", "手を加えていません"}},
+      {"a link to the null device in place of the save",
+       [this] {
+         fs::create_directories(Save().parent_path());
+         fs::create_symlink("/dev/null", Save());
+       },
+       Kind::NotASave,
+       {save, "セーブデータではない", "手を加えていません"}},
+      {"a full disk at the first launch",
+       [] {},
+       Kind::DiskFull,
+       {Save().parent_path().string() + "\n", "ディスクがいっぱい", "空きを作って"},
+       true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     test.make();
-    const bool wasFile = fs::is_regular_file(Save());
-    const std::string before = wasFile ? Bytes() : "";
+    const bool hadFolder = fs::exists(Save().parent_path());
+    const fs::file_type type = fs::symlink_status(Save()).type();
+    const std::string before = type == fs::file_type::regular ? Bytes() : "";
+    std::optional<FullDisk> full;
+    if (test.diskFull) full.emplace();
     const Told told = Start(openSave);
+    full.reset();
     EXPECT_EQ(told.kind, test.kind);
     for (const std::string& words : test.says) EXPECT_THAT(told.message, HasSubstr(words));
-    if (wasFile) {
+    EXPECT_THAT(told.line, HasSubstr(save));
+    EXPECT_EQ(fs::exists(Save().parent_path()), hadFolder);
+    EXPECT_EQ(fs::symlink_status(Save()).type(), type);
+    if (type == fs::file_type::regular) {
       EXPECT_TRUE(Bytes() == before);
     }
     fs::remove_all(Save().parent_path());
@@ -230,6 +281,26 @@ TEST_F(LaunchMessages, AMissingAssetAsksForTheGameAgain) {
   EXPECT_EQ(told.kind, Kind::NoAssets);
   EXPECT_THAT(told.message, HasSubstr("art/none"));
   EXPECT_THAT(told.message, HasSubstr("入れ直してください"));
+}
+
+// However far the game has gone, a missing picture or sound is told as at the start.
+TEST_F(LaunchMessages, AnAssetMissedInPlayAsksForTheGameAgainWhateverQuittingMeets) {
+  struct Drawing : SceneObject {
+    void onFrame() override { AssetFolder::Find("art/none"); }
+    void onQuit() override { throw std::runtime_error("no room to save"); }
+  };
+  HeadlessDevices devices;
+  Application app(devices);
+  app.scene.Create<Drawing>();
+  const Told told = Start([&app] {
+    app.Run([&app] {
+      for (int step = 0; step < 3; ++step) app.Step();
+    });
+  });
+  EXPECT_EQ(told.kind, Kind::NoAssets);
+  EXPECT_THAT(told.message, HasSubstr("art/none"));
+  EXPECT_THAT(told.message, HasSubstr("入れ直してください"));
+  EXPECT_THAT(told.line, HasSubstr("while quitting: no room to save"));
 }
 
 TEST_F(LaunchMessages, NoDisplayIsNoWindow) {

@@ -9,6 +9,7 @@ class MemoryFile : public PreferenceFile {
  public:
   Entries Read() override { return entries; }
   void Write(std::span<const Change> changes) override;
+  std::string Location() const override { return "memory:save.db"; }
 
   Entries entries;
   int writes = 0;

@@ -25,6 +25,9 @@ class PreferenceFile {
 
   // Makes all of the changes durable, or none of them and throws std::runtime_error.
   virtual void Write(std::span<const Change> changes) = 0;
+
+  // Where the file is, as its user would look for it; empty for one that is nowhere to be found.
+  virtual std::string Location() const { return {}; }
 };
 
 // Texts under keys. Sets and deletes stay in memory until the next flush.

@@ -8,10 +8,12 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/launch_failure.h"
@@ -68,6 +70,31 @@ void RemoveWhatOpeningMade(const fs::path& path, const fs::path& firstFolderMade
   }
 }
 
+// What stands at the path where it is neither a file nor a folder, through any links; empty
+// otherwise.
+std::string_view SpecialFile(const fs::path& path) {
+  std::error_code unknown;
+  const fs::file_status status = fs::status(path, unknown);
+  switch (status.type()) {
+    case fs::file_type::fifo: return "a named pipe";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character: return "a device";
+    default: return {};
+  }
+}
+
+// Whether the disk that holds the folder, or would hold it, has no room left for one more file or
+// one more block. Some file systems count no files, and some no blocks.
+bool IsFull(fs::path folder) {
+  struct statvfs disk {};
+  while (statvfs(folder.c_str(), &disk) != 0) {
+    if (folder == folder.parent_path()) return false;
+    folder = folder.parent_path();
+  }
+  return (disk.f_files > 0 && disk.f_favail == 0) || (disk.f_blocks > 0 && disk.f_bavail == 0);
+}
+
 // A file that begins as a database does and yet cannot be read as one has been cut short or
 // damaged; anything else was never a save.
 bool BeginsAsDatabase(const fs::path& path) {
@@ -87,16 +114,22 @@ Kind KindOf(int code) {
     case SQLITE_CORRUPT: return Kind::DamagedSave;
     case SQLITE_NOTADB: return Kind::NotASave;
     case SQLITE_CANTOPEN: return Kind::NoSaveFolder;
+    case SQLITE_FULL: return Kind::DiskFull;
     default: return Kind::Other;
   }
 }
 
 [[noreturn]] void Fail(sqlite3* database) {
+  const int code = sqlite3_errcode(database);
   // Another copy of the game holds the save, and may have made it a moment ago.
-  if (sqlite3_errcode(database) == SQLITE_BUSY) {
-    throw Refusal(Kind::InUse, "another copy of the game is using it");
+  if (code == SQLITE_BUSY) throw Refusal(Kind::InUse, "another copy of the game is using it");
+  // SQLite says that the disk is full only where a write found it so. A file that a full disk has
+  // no room to make, or one that grows past the size that the process may write, fails otherwise.
+  const int cause = sqlite3_system_errno(database);
+  if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && (cause == ENOSPC || cause == EFBIG)) {
+    throw Refusal(Kind::DiskFull, Cat(sqlite3_errmsg(database), ": ", std::strerror(cause)));
   }
-  throw Refusal(KindOf(sqlite3_errcode(database)), sqlite3_errmsg(database));
+  throw Refusal(KindOf(code), sqlite3_errmsg(database));
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -179,7 +212,9 @@ SqliteFile::SqliteFile(fs::path filePath)
       RemoveWhatOpeningMade(path, firstFolderMade, filesMade);
     }
     const Kind kind = KindOfFailedOpen(refused, filesMade);
-    throw LaunchFailure(kind, Where(kind), Explain("open", error));
+    const bool foundFull = kind == Kind::DiskFull && refused != Kind::DiskFull;
+    throw LaunchFailure(kind, Where(kind),
+                        Cat(Explain("open", error), foundFull ? ", for the disk is full" : ""));
   }
 }
 
@@ -226,7 +261,13 @@ void SqliteFile::Open() {
   try {
     fs::create_directories(path.parent_path());
   } catch (const fs::filesystem_error& error) {
-    throw Refusal(Kind::NoSaveFolder, error.what());
+    const bool full =
+        error.code() == std::errc::no_space_on_device || error.code() == std::errc::file_too_large;
+    throw Refusal(full ? Kind::DiskFull : Kind::NoSaveFolder, error.what());
+  }
+  // Never opened: a pipe would hold the game up, and a device would take the save and keep none.
+  if (const std::string_view other = SpecialFile(path); !other.empty()) {
+    throw Refusal(Kind::NotASave, Cat("it is ", other, ", not a file"));
   }
   // SQLite would take the very shortest files for empty, and write over them.
   const std::uintmax_t size = fs::is_regular_file(path) ? fs::file_size(path) : 0;
@@ -271,12 +312,14 @@ void SqliteFile::Open() {
 }
 
 // A file that SQLite cannot open in a folder that is there is no fault of the folder's: most often
-// the file's permissions, or the folder's, keep this user out of it.
+// the file's permissions, or the folder's, keep this user out of it. One that it cannot make may
+// have found the disk full: SQLite tells that only of writes.
 LaunchFailure::Kind SqliteFile::KindOfFailedOpen(Kind kind,
                                                  const std::vector<fs::path>& filesMade) const {
   std::error_code unknown;
   if (fs::is_directory(path, unknown)) return Kind::FolderInPlace;
   const bool wasThere = std::ranges::find(filesMade, path) == filesMade.end();
+  if (kind == Kind::NoSaveFolder && !wasThere && IsFull(path.parent_path())) return Kind::DiskFull;
   const bool shut = access(path.c_str(), R_OK) != 0 && errno == EACCES;
   if (shut && (kind == Kind::Other || (kind == Kind::NoSaveFolder && wasThere))) {
     return Kind::Unreadable;
@@ -285,7 +328,7 @@ LaunchFailure::Kind SqliteFile::KindOfFailedOpen(Kind kind,
 }
 
 fs::path SqliteFile::Where(Kind kind) const {
-  return kind == Kind::NoSaveFolder ? path.parent_path() : path;
+  return kind == Kind::NoSaveFolder || kind == Kind::DiskFull ? path.parent_path() : path;
 }
 
 std::string SqliteFile::Explain(std::string_view action, const std::exception& error) const {

@@ -29,6 +29,7 @@ class SqliteFile : public PreferenceFile {
   // Also reports a failure on the standard error stream: the window may be closing.
   void Write(std::span<const Change> changes) override;
   bool LastWriteFailed() const { return lastWriteFailed; }
+  std::string Location() const override { return path.string(); }
 
  private:
   void Open();
