@@ -27,7 +27,7 @@ struct Pointer {
   bool wentUp = false;
   bool onWidget = false;               // this press began on a widget that blocks input
   bool scrolled = false;               // this press has dragged a scroll view
-  const Widget* releasedOn = nullptr;  // what took this step's release, if anything did
+  const Widget* releasedOn = nullptr;  // what took this step's release: to compare, as it may go
 };
 
 // The screen's widgets and the routing of the pointer to them. The screen is always 540 units wide,
