@@ -21,7 +21,8 @@ Application* current = nullptr;
 
 Application& App() { return *current; }
 
-Application::Application(Devices& devices) : devices(devices), preferences(devices.SaveFile()) {
+Application::Application(Devices& devices)
+    : devices(devices), saveFile(devices.SaveFile()), preferences(saveFile) {
   current = this;
   Random::Seed(static_cast<std::uint32_t>(DateTime::Now().milliseconds));
 }
@@ -65,26 +66,40 @@ void Application::Run(const std::function<void()>& steps) {
 bool Application::Leave() {
   if (TakeEndingSignal()) QuitNow();
   if (closed || quitRequest == QuitRequest::None) return closed;
+  const bool player = quitRequest == QuitRequest::Player;
+  const bool waits = LeavingWaitsForTheSave();  // as it was before the quit save's own writes
+  if (player && !waits && refusal == Refusal::Holding) return TurnDownQuit();
 
   // Closed before the save, so that a save that throws is not run again on the way out.
   closed = true;
   const int failuresBefore = preferences.FailedFlushes();
   Close();
   const bool saved = preferences.FailedFlushes() == failuresBefore;
-  if (!saved && quitRequest == QuitRequest::Player && !std::exchange(quitTurnedDown, true)) {
-    closed = false;
-    quitRequest = QuitRequest::None;
-    if (onQuitTurnedDown) onQuitTurnedDown();
-    return false;
-  }
-  return true;
+  if (saved || !player || !waits) return true;
+  closed = false;
+  refusal = Refusal::Holding;
+  stepsHeld = 0;
+  writesWhenTurnedDown = saveFile.writes;
+  return TurnDownQuit();
+}
+
+bool Application::LeavingWaitsForTheSave() const {
+  return refusal == Refusal::Armed || saveFile.writes > writesWhenTurnedDown;
+}
+
+bool Application::TurnDownQuit() {
+  quitRequest = QuitRequest::None;
+  if (onQuitTurnedDown) onQuitTurnedDown();
+  return false;
 }
 
 void Application::Step() {
   stepBroken = true;  // until the step is through
   scene.BeginStep();  // before the clicks, whose objects and routines must wait for the next step
   canvas.HandleInput();
+  const bool pressed = buttons.AnyWentDown();  // before the frame takes the presses
   scene.Step(DeltaTime());
+  WatchForPlay(pressed);
   buttons.ReleaseAll();
   canvas.EndStep();
   if (backgroundLoad) AdvanceBackgroundLoad();
@@ -106,6 +121,22 @@ void Application::Pause(bool paused) {
 
 void Application::Close() {
   scene.ForEachObject([](SceneObject& object) { object.onQuit(); });
+}
+
+// A step plays on when the player presses a button of the game's or lets go of a press anywhere
+// but on the warning, and asks nothing of leaving in it: the press of a leaving button is none.
+void Application::WatchForPlay(bool pressed) {
+  if (refusal == Refusal::Holding && ++stepsHeld >= STEPS_PER_SECOND) refusal = Refusal::Spent;
+  const Pointer& pointer = canvas.GetPointer();
+  const bool released = pointer.wentUp && !(quitWarning && pointer.releasedOn == quitWarning);
+  if ((released || pressed) && quitRequest == QuitRequest::None) {
+    refusal = Refusal::Armed;
+  }
+}
+
+void Application::CountedFile::Write(std::span<const Change> changes) {
+  file.Write(changes);
+  ++writes;
 }
 
 void Application::AdvanceBackgroundLoad() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,17 @@ class Application {
   void QuitNow() { quitRequest = QuitRequest::Machine; }
   bool IsQuitting() const { return quitRequest != QuitRequest::None || closed; }
   // Runs the quit save that a request waits for, and tells whether the application has closed and
-  // stepping must stop. When the save of a player's request fails, the application stays open,
-  // once, and onQuitTurnedDown tells the player that leaving again leaves whatever the save does:
-  // the player may make room on the disk first.
+  // stepping must stop. When the save of a player's request fails, the application stays open and
+  // onQuitTurnedDown tells the player that leaving again leaves whatever the save does: the player
+  // may make room on the disk first. The player's requests of the next second are the same one,
+  // a held key or a double click, and are turned down with it. Once the player plays on, or a
+  // save reaches the file, a failing quit save is turned down again.
   bool Leave();
+  // Whether a player's request to leave would now stay open if its save failed.
+  bool LeavingWaitsForTheSave() const;
   std::function<void()> onQuitTurnedDown;
+  // The warning that onQuitTurnedDown shows: tapping it away is not playing on.
+  const Widget* quitWarning = nullptr;
 
   // For the owner of the devices. Run calls `steps`, which steps until Leave says that the
   // application has closed, and closes it if it has not. It closes it also when an error escapes
@@ -85,6 +92,20 @@ class Application {
   bool EndsOnFailure() const { return endsOnFailure; }
 
   Devices& devices;
+
+ private:
+  // The devices' save file, passed through: it counts the writes that hold.
+  struct CountedFile : PreferenceFile {
+    explicit CountedFile(PreferenceFile& file) : file(file) {}
+    Entries Read() override { return file.Read(); }
+    void Write(std::span<const Change> changes) override;
+
+    PreferenceFile& file;
+    int writes = 0;
+  };
+  CountedFile saveFile;  // before the preferences, which read it
+
+ public:
   Preferences preferences;
   VirtualButtons buttons;
   Canvas canvas;
@@ -98,6 +119,8 @@ class Application {
 
   void AdvanceBackgroundLoad();
   void EnterPendingScene();
+  bool TurnDownQuit();
+  void WatchForPlay(bool pressed);
 
   std::map<std::string, SceneDefinition> scenes;
   std::string activeScene;
@@ -105,8 +128,13 @@ class Application {
   std::optional<BackgroundLoad> backgroundLoad;
   enum class QuitRequest { None, Player, Machine };
 
+  // After a turned-down quit: holding the requests that join it, then letting the next one leave.
+  enum class Refusal { Armed, Holding, Spent };
+
   QuitRequest quitRequest = QuitRequest::None;
-  bool quitTurnedDown = false;
+  Refusal refusal = Refusal::Armed;
+  int stepsHeld = 0;
+  int writesWhenTurnedDown = 0;
   bool closed = false;
   bool stepBroken = false;
   bool endsOnFailure = false;

@@ -1,6 +1,8 @@
 #include "scenes/game.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/game_manager.h"
@@ -60,8 +62,19 @@ constexpr const char* SAVE_FAILED_AFTER_QUIT_TURNED_DOWN =
     "セーブに失敗しました\n空き容量と書き込み権限を確認してください\n"
     "（次のセーブで再試行します）\n（終了すると、失敗しても終了します）";
 
-// Lies over every scene, and stays until it is tapped away. Once leaving has been turned down for
-// a failed save, every failure after says that leaving no longer waits for the save.
+// Shows the warning, as tall as the caption's lines.
+void Warn(Button& warning, std::string_view caption) {
+  constexpr float LINE = 32;
+  constexpr float PADDING = 16;
+  const auto lines = static_cast<float>(std::ranges::count(caption, '\n') + 1);
+  warning.place.height = LINE * lines + PADDING;
+  warning.label.SetText(caption);
+  warning.SetActive(true);
+}
+
+// Lies over every scene, and stays until it is tapped away. After a turned-down leaving, and until
+// the player plays on or a save holds, every failure says that leaving no longer waits for the
+// save.
 void WarnOfFailedSaves(Application& app) {
   ButtonStyle style = theme::PRIMARY_BUTTON;
   style.label = theme::Label(theme::BODY_SIZE);
@@ -71,16 +84,11 @@ void WarnOfFailedSaves(Application& app) {
       {.name = "SaveWarning", .caption = SAVE_FAILED, .style = style});
   warning.SetActive(false);
   warning.onClick = [&warning] { warning.SetActive(false); };
-  app.preferences.onFlushFailed = [&warning](std::string_view) { warning.SetActive(true); };
-  app.onQuitTurnedDown = [&app, &warning] {
-    warning.place.height = 144;  // four lines from now on
-    warning.label.SetText(QUIT_TURNED_DOWN);
-    warning.SetActive(true);
-    app.preferences.onFlushFailed = [&warning](std::string_view) {
-      warning.label.SetText(SAVE_FAILED_AFTER_QUIT_TURNED_DOWN);
-      warning.SetActive(true);
-    };
+  app.quitWarning = &warning;
+  app.preferences.onFlushFailed = [&app, &warning](std::string_view) {
+    Warn(warning, app.LeavingWaitsForTheSave() ? SAVE_FAILED : SAVE_FAILED_AFTER_QUIT_TURNED_DOWN);
   };
+  app.onQuitTurnedDown = [&warning] { Warn(warning, QUIT_TURNED_DOWN); };
 }
 
 }  // namespace

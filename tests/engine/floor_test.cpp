@@ -116,9 +116,6 @@ TEST_F(Floor, AClosedWindowStaysOpenWhileItsSaveFailsUntilThePlayerIsWarned) {
   EXPECT_TRUE(Shows("ゲームはセーブされていません"));
   EXPECT_TRUE(Shows("もう一度終了すると、失敗しても終了します"));
   EXPECT_FALSE(app->IsQuitting());
-  Press("Attack");
-  Settle();
-  EXPECT_EQ(Turn(), 1);
 
   // A later failure that is no leaving says that leaving will not wait again.
   Tap("SaveWarning");
@@ -127,6 +124,9 @@ TEST_F(Floor, AClosedWindowStaysOpenWhileItsSaveFailsUntilThePlayerIsWarned) {
   EXPECT_FALSE(Shows("終了しませんでした"));
   app->Pause(false);
   Tap("SaveWarning");
+  Press("Attack");
+  Settle();
+  EXPECT_EQ(Turn(), 1);
 
   // The player makes room and closes again: the run is kept.
   devices.saveFile.diskFull = false;
@@ -136,7 +136,75 @@ TEST_F(Floor, AClosedWindowStaysOpenWhileItsSaveFailsUntilThePlayerIsWarned) {
   // Told once, the player is not held again.
   devices.saveFile.diskFull = true;
   EXPECT_FALSE(CloseWindow());
+  RunFor(1);
   EXPECT_TRUE(CloseWindow());
+}
+
+// A held Escape, or a double click on the close button, under a save that refuses every write.
+TEST_F(Floor, RequestsToLeaveInTheSecondAfterAFailedSaveAreTheOneTurnedDown) {
+  StartFloor({.monsters = {Dummy({1, 1})}});
+  Press("Attack");
+  Settle();
+  devices.saveFile.diskFull = true;
+  EXPECT_FALSE(CloseWindow());
+  EXPECT_FALSE(CloseWindow());  // came in while the save failed
+  Step(8);
+  EXPECT_FALSE(CloseWindow());
+  Step(STEPS_PER_SECOND - 9);
+  EXPECT_FALSE(CloseWindow());
+  EXPECT_TRUE(Shows("セーブに失敗したため、終了しませんでした"));
+  EXPECT_TRUE(Shows("もう一度終了すると、失敗しても終了します"));
+
+  // The fault cleared, leaving keeps the run.
+  devices.saveFile.diskFull = false;
+  Step();
+  CloseAndContinue();
+  EXPECT_EQ(Turn(), 1);
+
+  // A machine's request is not held.
+  devices.saveFile.diskFull = true;
+  EXPECT_FALSE(CloseWindow());
+  app->QuitNow();
+  EXPECT_TRUE(app->Leave());
+}
+
+TEST_F(Floor, PlayingOnAfterTheWarningOrASaveThatHoldsHasTheNextFailedLeavingWarnAgain) {
+  struct Case {
+    const char* after;
+    std::function<void()> then;
+    bool warnsAgain;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"the warning tapped away", [this] { Tap("SaveWarning"); }, false},
+      {"a turn", [this] { Press("Attack"); }, true},
+      {"a monster looked at", [this] { TapCell(Foe().toXY); }, true},
+      {"room made and a save",
+       [this] {
+         devices.saveFile.diskFull = false;
+         app->Pause(true);
+         app->Pause(false);
+       },
+       true},
+  };
+  for (const Case& each : cases) {
+    Kill();
+    StartFloor({.monsters = {Dummy({3, 3})}});
+    devices.saveFile.diskFull = true;
+    EXPECT_FALSE(CloseWindow());
+    RunFor(1);
+    each.then();
+    devices.saveFile.diskFull = true;
+    Hero().hp -= 1;    // something new to save
+    app->Pause(true);  // a save that is no leaving tells whether leaving waits for it
+    EXPECT_EQ(Shows("（終了すると、失敗しても終了します）"), !each.warnsAgain) << each.after;
+    app->Pause(false);
+    EXPECT_EQ(CloseWindow(), !each.warnsAgain) << each.after;
+    if (each.warnsAgain) {
+      EXPECT_TRUE(Shows("終了しませんでした")) << each.after;
+    }
+    devices.saveFile.diskFull = false;
+  }
 }
 
 TEST_F(Floor, AnEndingSignalSavesAndEndsAtOnceWhateverTheSaveDoes) {

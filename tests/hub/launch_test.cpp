@@ -70,10 +70,25 @@ TEST_F(Launching, QuittingWhileTheSaveFailsStaysInTheMansionUntilTheSaveHolds) {
   EXPECT_TRUE(Shows("セーブに失敗したため、終了しませんでした"));
 
   devices.saveFile.diskFull = false;
+  RunFor(1);
   Tap("SaveWarning");
   Tap("Quit");
   EXPECT_TRUE(app->Leave());
   EXPECT_EQ(Stored().bloodStone, 7);
+}
+
+TEST_F(Launching, QuitEndsTheGameUnderALastingFaultOnceItsWarningHasBeenUpASecond) {
+  LaunchToMenu();
+  System().bloodStone = 7;
+  devices.saveFile.diskFull = true;
+  Tap("Quit");
+  EXPECT_FALSE(app->Leave());
+  Tap("Quit");
+  EXPECT_FALSE(app->Leave());
+  RunFor(1);
+  Tap("SaveWarning");
+  Tap("Quit");
+  EXPECT_TRUE(app->Leave());
 }
 
 // The file is named, and left for the player to put a backup in its place or to start afresh.

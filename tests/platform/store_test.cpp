@@ -198,6 +198,7 @@ TEST_F(Store, AQuitThatAFullDiskRefusesWaitsForRoom) {
     EXPECT_FALSE(app.IsQuitting());
   }
   EXPECT_TRUE(devices.file.Read().empty());
+  for (int step = 0; step < STEPS_PER_SECOND; ++step) devices.Step(app);
   app.Quit();
   EXPECT_TRUE(app.Leave());
   EXPECT_EQ(devices.file.Read().at("run").size(), RUN_SIZE);

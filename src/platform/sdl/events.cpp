@@ -6,6 +6,13 @@ namespace kelvantor {
 
 using enum PointerEvent::Kind;
 
+bool AsksToLeave(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) return true;  // the signals are caught apart
+  const SDL_Keycode key = event.key.keysym.sym;
+  return event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+         (key == SDLK_ESCAPE || key == SDLK_AC_BACK);
+}
+
 EventPump::EventPump(Application& application, Window& window)
     : application(application), window(window) {
   FitCanvas();
@@ -16,15 +23,8 @@ void EventPump::Pump() {
 }
 
 void EventPump::OnEvent(const SDL_Event& event) {
+  if (AsksToLeave(event)) return application.Quit();
   switch (event.type) {
-    case SDL_QUIT:  // the window's close button: the signals are caught apart
-      application.Quit();
-      break;
-    case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-        application.Quit();
-      }
-      break;
     case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
     case SDL_RENDER_DEVICE_RESET: window.OnResized(); break;
     case SDL_MOUSEBUTTONDOWN:

@@ -5,6 +5,10 @@
 
 namespace kelvantor {
 
+// The window's close button, or Escape or Back pressed. A held key repeats its press, but the
+// player asked once.
+bool AsksToLeave(const SDL_Event& event);
+
 // Hands SDL's events to the application and the window.
 class EventPump {
  public:

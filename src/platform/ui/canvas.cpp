@@ -49,6 +49,7 @@ void Canvas::FitShape(float windowWidth, float windowHeight) {
 
 void Canvas::HandleInput() {
   pointer.wentDown = pointer.wentUp = false;
+  pointer.releasedOn = nullptr;
   if (!events.empty()) LayOut();
   TakeEvents();
   if (pointer.wentDown) {
@@ -131,6 +132,7 @@ void Canvas::ContinuePress() {
     return;
   }
   scroller = nullptr;
+  pointer.releasedOn = target;
   if (target) std::exchange(target, nullptr)->OnRelease(pointer.position);
 }
 

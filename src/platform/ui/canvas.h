@@ -25,8 +25,9 @@ struct Pointer {
   bool wentDown = false;
   bool held = false;
   bool wentUp = false;
-  bool onWidget = false;  // this press began on a widget that blocks input
-  bool scrolled = false;  // this press has dragged a scroll view
+  bool onWidget = false;               // this press began on a widget that blocks input
+  bool scrolled = false;               // this press has dragged a scroll view
+  const Widget* releasedOn = nullptr;  // what took this step's release: to compare, as it may go
 };
 
 // The screen's widgets and the routing of the pointer to them. The screen is always 540 units wide,

@@ -11,6 +11,7 @@ class VirtualButtons {
  public:
   void Press(std::string_view name) { pressed.emplace(name); }
   bool WentDown(std::string_view name) const { return pressed.contains(name); }
+  bool AnyWentDown() const { return !pressed.empty(); }
   void Release(std::string_view name) { pressed.erase(std::string(name)); }
   void ReleaseAll() { pressed.clear(); }
 
