@@ -1,6 +1,8 @@
 #include "scenes/game.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/game_manager.h"
@@ -59,6 +61,25 @@ constexpr const char* QUIT_TURNED_DOWN =
 constexpr const char* SAVE_FAILED_AFTER_QUIT_TURNED_DOWN =
     "セーブに失敗しました\n空き容量と書き込み権限を確認してください\n"
     "（次のセーブで再試行します）\n（終了すると、失敗しても終了します）";
+constexpr const char* SAVE_REPLACED =
+    "セーブファイルが置き換えられました\nゲームはセーブされていません\n"
+    "代わりに置かれたファイルを移してください\n（次のセーブで作り直します）";
+constexpr const char* QUIT_TURNED_DOWN_REPLACED =
+    "セーブに失敗したため、終了しませんでした\nセーブファイルが置き換えられています\n"
+    "代わりに置かれたファイルを移してください\n（もう一度終了すると、失敗しても終了します）";
+constexpr const char* SAVE_REPLACED_AFTER_QUIT_TURNED_DOWN =
+    "セーブファイルが置き換えられました\n代わりに置かれたファイルを移してください\n"
+    "（次のセーブで作り直します）\n（終了すると、失敗しても終了します）";
+
+// Another file in the save's place asks something else of the player than a full disk does. The
+// warning grows to the caption's lines, and stays that high.
+void SetCaption(Button& warning, const Preferences& preferences, const char* failed,
+                const char* replaced) {
+  const char* caption = preferences.SaveWasReplaced() ? replaced : failed;
+  const auto lines = static_cast<float>(std::ranges::count(std::string_view(caption), '\n') + 1);
+  warning.place.height = std::max(warning.place.height.value_or(0), 16 + 32 * lines);
+  warning.label.SetText(caption);
+}
 
 // Lies over every scene, and stays until it is tapped away. Once leaving has been turned down for
 // a failed save, every failure after says that leaving no longer waits for the save.
@@ -71,13 +92,17 @@ void WarnOfFailedSaves(Application& app) {
       {.name = "SaveWarning", .caption = SAVE_FAILED, .style = style});
   warning.SetActive(false);
   warning.onClick = [&warning] { warning.SetActive(false); };
-  app.preferences.onFlushFailed = [&warning](std::string_view) { warning.SetActive(true); };
+  app.preferences.onFlushFailed = [&app, &warning](std::string_view) {
+    SetCaption(warning, app.preferences, SAVE_FAILED, SAVE_REPLACED);
+    warning.SetActive(true);
+  };
   app.onQuitTurnedDown = [&app, &warning] {
     warning.place.height = 144;  // four lines from now on
-    warning.label.SetText(QUIT_TURNED_DOWN);
+    SetCaption(warning, app.preferences, QUIT_TURNED_DOWN, QUIT_TURNED_DOWN_REPLACED);
     warning.SetActive(true);
-    app.preferences.onFlushFailed = [&warning](std::string_view) {
-      warning.label.SetText(SAVE_FAILED_AFTER_QUIT_TURNED_DOWN);
+    app.preferences.onFlushFailed = [&app, &warning](std::string_view) {
+      SetCaption(warning, app.preferences, SAVE_FAILED_AFTER_QUIT_TURNED_DOWN,
+                 SAVE_REPLACED_AFTER_QUIT_TURNED_DOWN);
       warning.SetActive(true);
     };
   };

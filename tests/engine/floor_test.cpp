@@ -139,6 +139,25 @@ TEST_F(Floor, AClosedWindowStaysOpenWhileItsSaveFailsUntilThePlayerIsWarned) {
   EXPECT_TRUE(CloseWindow());
 }
 
+TEST_F(Floor, ASaveWhoseFileWasReplacedSaysSo) {
+  StartFloor({.monsters = {Dummy({1, 1})}});
+  devices.saveFile.replaced = true;
+  app->Pause(true);
+  EXPECT_TRUE(Shows("セーブファイルが置き換えられました"));
+  EXPECT_TRUE(Shows("代わりに置かれたファイルを移してください"));
+  app->Pause(false);
+  EXPECT_FALSE(CloseWindow());
+  EXPECT_TRUE(Shows("終了しませんでした"));
+  EXPECT_TRUE(Shows("セーブファイルが置き換えられています"));
+
+  // A full disk after it is told as a full disk.
+  devices.saveFile.replaced = false;
+  devices.saveFile.diskFull = true;
+  app->Pause(true);
+  EXPECT_TRUE(Shows("空き容量"));
+  EXPECT_FALSE(Shows("置き換え"));
+}
+
 TEST_F(Floor, AnEndingSignalSavesAndEndsAtOnceWhateverTheSaveDoes) {
   CatchEndingSignals();
   for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {

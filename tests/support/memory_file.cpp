@@ -6,6 +6,7 @@ namespace kelvantor {
 
 void MemoryFile::Write(std::span<const Change> changes) {
   if (diskFull) throw std::runtime_error("disk is full");
+  if (replaced) throw SaveReplaced("replaced by another file");
   ++writes;
   for (const auto& [key, value] : changes) {
     if (value) {

@@ -53,6 +53,7 @@ void Preferences::Flush() {
     changedKeys.clear();
   } catch (const std::runtime_error& error) {
     ++failedFlushes;
+    saveReplaced = dynamic_cast<const SaveReplaced*>(&error) != nullptr;
     if (onFlushFailed) onFlushFailed(error.what());
   }
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,14 @@ class PreferenceFile {
 
   virtual Entries Read() = 0;
 
-  // Makes all of the changes durable, or none of them and throws std::runtime_error.
+  // Makes all of the changes durable, or none of them and throws std::runtime_error: a
+  // SaveReplaced where another file has taken the place of the save.
   virtual void Write(std::span<const Change> changes) = 0;
+};
+
+// The save's place is held by a file that is not the save, which a write leaves as it is.
+struct SaveReplaced : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // Texts under keys. Sets and deletes stay in memory until the next flush.
@@ -46,6 +53,8 @@ class Preferences {
   void Flush();
   // How many flushes have failed so far, so that a caller can tell whether its own did.
   int FailedFlushes() const { return failedFlushes; }
+  // Whether the last flush that failed found another file in the save's place.
+  bool SaveWasReplaced() const { return saveReplaced; }
 
   std::function<void(std::string_view reason)> onFlushFailed;
 
@@ -59,6 +68,7 @@ class Preferences {
   std::map<std::string, Entry, std::less<>> entries;
   std::set<std::string, std::less<>> changedKeys;
   int failedFlushes = 0;
+  bool saveReplaced = false;
 };
 
 }  // namespace kelvantor
