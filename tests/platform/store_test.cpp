@@ -270,6 +270,18 @@ TEST_F(Store, ASaveThatLosesItsPathIsWrittenAnewWithAllThatWasSavedOrPending) {
   }
 }
 
+TEST_F(Store, AFlushWithNothingNewPutsALostSaveBack) {
+  {
+    SqliteFile file(Path());
+    Preferences preferences(file);
+    preferences.Set("old", "1");
+    preferences.Flush();
+    fs::remove_all(Path().parent_path());
+    preferences.Flush();
+  }
+  EXPECT_THAT(SqliteFile(Path()).Read(), ElementsAre(Pair("old", "1")));
+}
+
 TEST_F(Store, AnotherFileInTheSavesPlaceIsLeftAsItIsUntilItGoes) {
   const fs::path elsewhere = fs::path(folder) / "other";
   for (const bool database : {false, true}) {

@@ -25,7 +25,8 @@ class PreferenceFile {
   virtual Entries Read() = 0;
 
   // Makes all of the changes durable, or none of them and throws std::runtime_error: a
-  // SaveReplaced where another file has taken the place of the save.
+  // SaveReplaced where another file has taken the place of the save. A flush with nothing new
+  // writes no changes, so that a file can still make sure that what it holds keeps its place.
   virtual void Write(std::span<const Change> changes) = 0;
 };
 
@@ -49,7 +50,7 @@ class Preferences {
   void Set(std::string_view key, std::string value);
   void Delete(std::string_view key);
 
-  // Writes the changed keys together. After a failure they stay pending for the next flush.
+  // Writes the changed keys together, if any. After a failure they stay pending for the next flush.
   void Flush();
   // How many flushes have failed so far, so that a caller can tell whether its own did.
   int FailedFlushes() const { return failedFlushes; }
