@@ -61,11 +61,34 @@ constexpr const char* QUIT_TURNED_DOWN =
 constexpr const char* SAVE_FAILED_AFTER_QUIT_TURNED_DOWN =
     "セーブに失敗しました\n空き容量と書き込み権限を確認してください\n"
     "（次のセーブで再試行します）\n（終了すると、失敗しても終了します）";
+constexpr const char* SAVE_REPLACED =
+    "セーブファイルが置き換えられました\nゲームはセーブされていません\n"
+    "代わりに置かれたファイルを移してください\n（次のセーブで作り直します）";
+constexpr const char* QUIT_TURNED_DOWN_REPLACED =
+    "セーブに失敗したため、終了しませんでした\nセーブファイルが置き換えられています\n"
+    "代わりに置かれたファイルを移してください\n（もう一度終了すると、失敗しても終了します）";
+constexpr const char* SAVE_REPLACED_AFTER_QUIT_TURNED_DOWN =
+    "セーブファイルが置き換えられました\n代わりに置かれたファイルを移してください\n"
+    "（次のセーブで作り直します）\n（終了すると、失敗しても終了します）";
 
-// Shows the warning, as tall as the caption's lines.
-void Warn(Button& warning, std::string_view caption) {
+// A caption for each failure: another file in the save's place asks something else of the player
+// than a full disk does.
+struct Captions {
+  const char* failed;
+  const char* replaced;
+};
+
+constexpr Captions SAVE_FAILURE = {SAVE_FAILED, SAVE_REPLACED};
+constexpr Captions QUIT_FAILURE = {QUIT_TURNED_DOWN, QUIT_TURNED_DOWN_REPLACED};
+constexpr Captions SAVE_FAILURE_AFTER_QUIT_TURNED_DOWN = {SAVE_FAILED_AFTER_QUIT_TURNED_DOWN,
+                                                          SAVE_REPLACED_AFTER_QUIT_TURNED_DOWN};
+
+// Shows the warning with the caption for the last failure, as tall as the caption's lines.
+void Warn(Button& warning, const Preferences& preferences, Captions captions) {
   constexpr float LINE = 32;
   constexpr float PADDING = 16;
+  const std::string_view caption =
+      preferences.SaveWasReplaced() ? captions.replaced : captions.failed;
   const auto lines = static_cast<float>(std::ranges::count(caption, '\n') + 1);
   warning.place.height = LINE * lines + PADDING;
   warning.label.SetText(caption);
@@ -86,9 +109,10 @@ void WarnOfFailedSaves(Application& app) {
   warning.onClick = [&warning] { warning.SetActive(false); };
   app.quitWarning = &warning;
   app.preferences.onFlushFailed = [&app, &warning](std::string_view) {
-    Warn(warning, app.LeavingWaitsForTheSave() ? SAVE_FAILED : SAVE_FAILED_AFTER_QUIT_TURNED_DOWN);
+    Warn(warning, app.preferences,
+         app.LeavingWaitsForTheSave() ? SAVE_FAILURE : SAVE_FAILURE_AFTER_QUIT_TURNED_DOWN);
   };
-  app.onQuitTurnedDown = [&warning] { Warn(warning, QUIT_TURNED_DOWN); };
+  app.onQuitTurnedDown = [&app, &warning] { Warn(warning, app.preferences, QUIT_FAILURE); };
 }
 
 }  // namespace

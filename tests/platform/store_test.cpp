@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,11 +47,12 @@ class Store : public testing::Test {
   ~Store() override { fs::remove_all(folder); }
 
   fs::path Path() const { return fs::path(folder) / "new" / "save.db"; }
-  std::string Bytes() const {
+  std::string Bytes(const fs::path& file) const {
     std::ostringstream bytes;
-    bytes << std::ifstream(Path()).rdbuf();
+    bytes << std::ifstream(file).rdbuf();
     return bytes.str();
   }
+  std::string Bytes() const { return Bytes(Path()); }
   void ExpectRefused(const char* reason) const {
     EXPECT_THAT([this] { SqliteFile(Path()).Read(); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
@@ -232,6 +234,111 @@ TEST_F(Store, AFailedFlushIsToldLeavesTheSaveWholeAndIsTriedAgain) {
   EXPECT_FALSE(file.LastWriteFailed());
   EXPECT_THAT(file.Read(),
               ElementsAre(Pair("hash", "new"), Pair("record", testing::SizeIs(1 << 21))));
+}
+
+// While the game plays, the save's folder is removed, or the save is moved away.
+TEST_F(Store, ASaveThatLosesItsPathIsWrittenAnewWithAllThatWasSavedOrPending) {
+  const fs::path moved = fs::path(folder) / "moved.db";
+  for (const bool move : {false, true}) {
+    std::string movedBytes;
+    {
+      SqliteFile file(Path());
+      Preferences preferences(file);
+      preferences.Set("old", "1");
+      preferences.Flush();
+      if (move) {
+        fs::rename(Path(), moved);
+        movedBytes = Bytes(moved);
+      } else {
+        fs::remove_all(Path().parent_path());
+      }
+      preferences.Set("pending", "2");
+      preferences.Flush();
+      EXPECT_EQ(preferences.FailedFlushes(), 0);
+      ExpectRefused("another copy");
+      preferences.Set("later", "3");
+      preferences.Flush();
+    }
+    EXPECT_THAT(SqliteFile(Path()).Read(),
+                ElementsAre(Pair("later", "3"), Pair("old", "1"), Pair("pending", "2")));
+    // No copy of it, or journal, is left beside it.
+    EXPECT_THAT(std::vector<fs::directory_entry>(fs::directory_iterator(Path().parent_path()), {}),
+                ElementsAre(testing::Property(&fs::directory_entry::path, Path())));
+    if (move) {
+      EXPECT_TRUE(Bytes(moved) == movedBytes);
+    }
+    fs::remove_all(Path().parent_path());
+  }
+}
+
+TEST_F(Store, AFlushWithNothingNewPutsALostSaveBack) {
+  {
+    SqliteFile file(Path());
+    Preferences preferences(file);
+    preferences.Set("old", "1");
+    preferences.Flush();
+    fs::remove_all(Path().parent_path());
+    preferences.Flush();
+  }
+  EXPECT_THAT(SqliteFile(Path()).Read(), ElementsAre(Pair("old", "1")));
+}
+
+TEST_F(Store, AnotherFileInTheSavesPlaceIsLeftAsItIsUntilItGoes) {
+  const fs::path elsewhere = fs::path(folder) / "other";
+  for (const bool database : {false, true}) {
+    fs::remove_all(Path().parent_path());
+    SqliteFile file(Path());
+    Preferences preferences(file);
+    preferences.Set("old", "1");
+    preferences.Flush();
+
+    if (database) {
+      sqlite3* other = nullptr;
+      sqlite3_open(elsewhere.c_str(), &other);
+      sqlite3_exec(other, "CREATE TABLE recipes(name); INSERT INTO recipes VALUES('stew')", nullptr,
+                   nullptr, nullptr);
+      sqlite3_close(other);
+    } else {
+      std::ofstream(elsewhere) << "notes";
+    }
+    fs::rename(elsewhere, Path());
+    const std::string other = Bytes();
+    preferences.Set("pending", "2");
+    testing::internal::CaptureStderr();
+    preferences.Flush();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("save.db: it was replaced by another file, which is left as it is"));
+    EXPECT_EQ(preferences.FailedFlushes(), 1);
+    EXPECT_TRUE(preferences.SaveWasReplaced());
+    EXPECT_TRUE(Bytes() == other);
+
+    fs::remove(Path());
+    preferences.Flush();
+    EXPECT_EQ(preferences.FailedFlushes(), 1);
+    EXPECT_THAT(file.Read(), ElementsAre(Pair("old", "1"), Pair("pending", "2")));
+    ExpectRefused("another copy");
+  }
+}
+
+TEST_F(Store, ARewriteThatTheDiskRefusesLeavesNothingBehindAndIsTriedAgain) {
+  SqliteFile file(Path());
+  Preferences preferences(file);
+  preferences.Set("record", std::string(1 << 21, 'x'));
+  preferences.Flush();
+  fs::remove_all(Path().parent_path());
+  preferences.Set("pending", "2");
+  {
+    const FullDisk full;
+    preferences.Flush();
+  }
+  EXPECT_EQ(preferences.FailedFlushes(), 1);
+  EXPECT_FALSE(preferences.SaveWasReplaced());
+  EXPECT_FALSE(fs::exists(Path().parent_path()));
+
+  preferences.Flush();
+  EXPECT_EQ(preferences.FailedFlushes(), 1);
+  EXPECT_THAT(file.Read(),
+              ElementsAre(Pair("pending", "2"), Pair("record", testing::SizeIs(1 << 21))));
 }
 
 }  // namespace

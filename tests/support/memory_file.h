@@ -14,6 +14,7 @@ class MemoryFile : public PreferenceFile {
   Entries entries;
   int writes = 0;
   bool diskFull = false;
+  bool replaced = false;  // by another file, in the save's place
 };
 
 }  // namespace kelvantor

@@ -42,7 +42,7 @@ void Preferences::Delete(std::string_view key) {
 }
 
 void Preferences::Flush() {
-  if (!file || changedKeys.empty()) return;
+  if (!file) return;
   std::vector<PreferenceFile::Change> changes;
   for (const std::string& key : changedKeys) {
     const auto found = entries.find(key);
@@ -53,6 +53,7 @@ void Preferences::Flush() {
     changedKeys.clear();
   } catch (const std::runtime_error& error) {
     ++failedFlushes;
+    saveReplaced = dynamic_cast<const SaveReplaced*>(&error) != nullptr;
     if (onFlushFailed) onFlushFailed(error.what());
   }
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,18 @@ class PreferenceFile {
 
   virtual Entries Read() = 0;
 
-  // Makes all of the changes durable, or none of them and throws std::runtime_error.
+  // Makes all of the changes durable, or none of them and throws std::runtime_error: a
+  // SaveReplaced where another file has taken the place of the save. A flush with nothing new
+  // writes no changes, so that a file can still make sure that what it holds keeps its place.
   virtual void Write(std::span<const Change> changes) = 0;
 
   // Where the file is, as its user would look for it; empty for one that is nowhere to be found.
   virtual std::string Location() const { return {}; }
+};
+
+// The save's place is held by a file that is not the save, which a write leaves as it is.
+struct SaveReplaced : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // Texts under keys. Sets and deletes stay in memory until the next flush.
@@ -45,10 +53,12 @@ class Preferences {
   void Set(std::string_view key, std::string value);
   void Delete(std::string_view key);
 
-  // Writes the changed keys together. After a failure they stay pending for the next flush.
+  // Writes the changed keys together, if any. After a failure they stay pending for the next flush.
   void Flush();
   // How many flushes have failed so far, so that a caller can tell whether its own did.
   int FailedFlushes() const { return failedFlushes; }
+  // Whether the last flush that failed found another file in the save's place.
+  bool SaveWasReplaced() const { return saveReplaced; }
 
   std::function<void(std::string_view reason)> onFlushFailed;
 
@@ -62,6 +72,7 @@ class Preferences {
   std::map<std::string, Entry, std::less<>> entries;
   std::set<std::string, std::less<>> changedKeys;
   int failedFlushes = 0;
+  bool saveReplaced = false;
 };
 
 }  // namespace kelvantor

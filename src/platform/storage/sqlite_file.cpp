@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -12,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -185,6 +188,47 @@ std::string ReadValue(sqlite3* database, sqlite3_int64 row) {
   return value;
 }
 
+using Identity = std::pair<std::uint64_t, std::uint64_t>;  // a file's device and inode
+
+constexpr const char* REPLACED = "it was replaced by another file, which is left as it is";
+
+Identity IdentityOf(const struct stat& found) { return {found.st_dev, found.st_ino}; }
+
+// Follows a link, as opening does.
+Identity IdentityOf(const fs::path& path) {
+  struct stat found {};
+  if (stat(path.c_str(), &found) != 0) {
+    throw std::runtime_error(Cat("cannot find it: ", std::strerror(errno)));
+  }
+  return IdentityOf(found);
+}
+
+sqlite3_int64 Rows(sqlite3* database) {
+  Statement count(database, "SELECT count(*) FROM prefs");
+  count.Step();
+  return count.Number(0);
+}
+
+// Moves a file to where no file may be, so that nothing that came there meanwhile is written over.
+void PutWhereNothingIs(const fs::path& file, const fs::path& place) {
+  int result = renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE);
+  // Not every file system can refuse to replace in a rename; a link never replaces.
+  if (result != 0 && errno == EINVAL) {
+    result = link(file.c_str(), place.c_str());
+    if (result == 0) unlink(file.c_str());
+  }
+  if (result != 0) {
+    if (errno == EEXIST) throw SaveReplaced(REPLACED);
+    throw std::runtime_error(Cat("cannot put it in its place: ", std::strerror(errno)));
+  }
+  // The folder's own entry for it reaches the disk too.
+  const int folder = open(place.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+}
+
 }  // namespace
 
 fs::path UserDataFolder() {
@@ -203,6 +247,7 @@ SqliteFile::SqliteFile(fs::path filePath)
   const std::vector<fs::path> filesMade = MissingFiles(path);
   try {
     Open();
+    opened = IdentityOf(path);
   } catch (const std::runtime_error& error) {
     const auto* refusal = dynamic_cast<const Refusal*>(&error);
     const Kind refused = refusal ? refusal->kind : Kind::Other;
@@ -236,8 +281,9 @@ PreferenceFile::Entries SqliteFile::Read() {
 }
 
 void SqliteFile::Write(std::span<const Change> changes) {
-  sqlite3* const db = database.get();
   try {
+    KeepToThePath();
+    sqlite3* const db = database.get();
     Execute(db, "BEGIN");
     for (const auto& [key, value] : changes) {
       if (value) {
@@ -249,8 +295,8 @@ void SqliteFile::Write(std::span<const Change> changes) {
     Execute(db, "COMMIT");
     lastWriteFailed = false;
   } catch (const std::runtime_error& error) {
-    // This fails harmlessly where SQLite has already rolled back.
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    // This fails harmlessly where SQLite has already rolled back, or nothing was begun.
+    sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     lastWriteFailed = true;
     Report(Explain("write", error));
     throw;
@@ -333,6 +379,98 @@ fs::path SqliteFile::Where(Kind kind) const {
 
 std::string SqliteFile::Explain(std::string_view action, const std::exception& error) const {
   return Cat("cannot ", action, " the save file ", path.string(), ": ", error.what());
+}
+
+// The open file may have lost its path, to a removed folder or a move, or another file may have
+// taken the path. The file that a link at the path leads to counts as at the path, as in opening.
+void SqliteFile::KeepToThePath() {
+  struct stat found {};
+  if (stat(path.c_str(), &found) == 0) {
+    if (IdentityOf(found) != opened) throw SaveReplaced(REPLACED);
+    return;
+  }
+  const int error = errno;
+  if (error == ENOENT && lstat(path.c_str(), &found) != 0 && errno == ENOENT) {
+    WriteAnew();
+    return;
+  }
+  // A link that leads nowhere, or a file where a folder of the path should be.
+  if (error == ENOENT || error == ENOTDIR || error == ELOOP) throw SaveReplaced(REPLACED);
+  throw std::runtime_error(
+      Cat("cannot tell whether it is still in its place: ", std::strerror(error)));
+}
+
+// A copy of the whole save is made beside the path, read back and moved to the path, and the
+// connection goes over to it. A failure leaves the connection as it was and nothing at the path,
+// so the next write tries again.
+void SqliteFile::WriteAnew() {
+  const fs::path firstFolderMade = FirstMissingFolder(path.parent_path());
+  std::string name = Cat(path.string(), ".XXXXXX");
+  int made = -1;
+  try {
+    fs::create_directories(path.parent_path());
+    made = mkostemp(name.data(), O_CLOEXEC);
+    if (made < 0) throw std::runtime_error(Cat("cannot make it anew: ", std::strerror(errno)));
+  } catch (const std::runtime_error&) {
+    RemoveWhatOpeningMade(path, firstFolderMade, {});
+    throw;
+  }
+  struct stat found {};
+  fstat(made, &found);
+  close(made);
+  const Identity copy = IdentityOf(found);
+  try {
+    CopyInto(name);
+    PutWhereNothingIs(name, path);
+  } catch (const std::runtime_error&) {
+    RemoveWhatOpeningMade(path, firstFolderMade, {name, Cat(name, "-journal")});
+    throw;
+  }
+  try {
+    SwitchTo(copy);
+  } catch (const std::runtime_error& error) {
+    // What another copy of the game took a moment ago is that copy's.
+    const auto* refusal = dynamic_cast<const Refusal*>(&error);
+    const bool ours = stat(path.c_str(), &found) == 0 && IdentityOf(found) == copy;
+    if (ours && (!refusal || refusal->kind != Kind::InUse)) {
+      RemoveWhatOpeningMade(path, firstFolderMade, {path});
+    }
+    throw;
+  }
+  Report(
+      Cat("the save file ", path.string(), " had gone from its place, and is written there anew"));
+}
+
+void SqliteFile::CopyInto(const fs::path& copy) {
+  sqlite3* opening = nullptr;
+  const int result = sqlite3_open(copy.c_str(), &opening);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(opening, sqlite3_close);
+  if (result != SQLITE_OK) Fail(opening);
+  Execute(opening, "PRAGMA synchronous = FULL");
+  sqlite3_backup* backup = sqlite3_backup_init(opening, "main", database.get(), "main");
+  if (!backup) Fail(opening);
+  const int copied = sqlite3_backup_step(backup, -1);
+  if (sqlite3_backup_finish(backup) != SQLITE_OK || copied != SQLITE_DONE) Fail(opening);
+
+  Statement check(opening, "PRAGMA quick_check");
+  if (!check.Step() || check.Column(0) != "ok" || Rows(opening) != Rows(database.get())) {
+    throw std::runtime_error("its copy does not read back as it was written");
+  }
+}
+
+// The new file is opened as the first was, with its lock, and then the old file is let go. SQLite
+// names a journal after the path and not the file, and the new file has none yet, so the old
+// connection's closing takes away only what was its own.
+void SqliteFile::SwitchTo(Identity copy) {
+  auto before = std::exchange(database, {nullptr, sqlite3_close});
+  try {
+    Open();
+    if (IdentityOf(path) != copy) throw SaveReplaced(REPLACED);
+  } catch (const std::runtime_error&) {
+    database = std::move(before);
+    throw;
+  }
+  opened = copy;
 }
 
 }  // namespace kelvantor

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/launch_failure.h"
@@ -26,7 +28,9 @@ class SqliteFile : public PreferenceFile {
 
   Entries Read() override;
 
-  // Also reports a failure on the standard error stream: the window may be closing.
+  // Also reports a failure on the standard error stream: the window may be closing. Where the
+  // save has gone from its path, the whole of it is written there anew first; where another file
+  // has taken the path, that file is left as it is and a SaveReplaced is thrown.
   void Write(std::span<const Change> changes) override;
   bool LastWriteFailed() const { return lastWriteFailed; }
   std::string Location() const override { return path.string(); }
@@ -41,6 +45,13 @@ class SqliteFile : public PreferenceFile {
   std::filesystem::path path;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
   bool lastWriteFailed = false;
+
+  void KeepToThePath();
+  void WriteAnew();
+  void CopyInto(const std::filesystem::path& copy);
+  void SwitchTo(std::pair<std::uint64_t, std::uint64_t> copy);
+
+  std::pair<std::uint64_t, std::uint64_t> opened;  // the device and inode of the open file
 };
 
 }  // namespace kelvantor
