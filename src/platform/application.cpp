@@ -21,8 +21,7 @@ Application* current = nullptr;
 
 Application& App() { return *current; }
 
-Application::Application(Devices& devices)
-    : devices(devices), saveFile(devices.SaveFile()), preferences(saveFile) {
+Application::Application(Devices& devices) : devices(devices), preferences(devices.SaveFile()) {
   current = this;
   Random::Seed(static_cast<std::uint32_t>(DateTime::Now().milliseconds));
 }
@@ -79,12 +78,12 @@ bool Application::Leave() {
   closed = false;
   refusal = Refusal::Holding;
   stepsHeld = 0;
-  writesWhenTurnedDown = saveFile.writes;
+  writesWhenTurnedDown = preferences.WrittenFlushes();
   return TurnDownQuit();
 }
 
 bool Application::LeavingWaitsForTheSave() const {
-  return refusal == Refusal::Armed || saveFile.writes > writesWhenTurnedDown;
+  return refusal == Refusal::Armed || preferences.WrittenFlushes() > writesWhenTurnedDown;
 }
 
 bool Application::TurnDownQuit() {
@@ -132,11 +131,6 @@ void Application::WatchForPlay(bool pressed) {
   if ((released || pressed) && quitRequest == QuitRequest::None) {
     refusal = Refusal::Armed;
   }
-}
-
-void Application::CountedFile::Write(std::span<const Change> changes) {
-  file.Write(changes);
-  ++writes;
 }
 
 void Application::AdvanceBackgroundLoad() {

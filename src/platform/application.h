@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -92,20 +91,6 @@ class Application {
   bool EndsOnFailure() const { return endsOnFailure; }
 
   Devices& devices;
-
- private:
-  // The devices' save file, passed through: it counts the writes that hold.
-  struct CountedFile : PreferenceFile {
-    explicit CountedFile(PreferenceFile& file) : file(file) {}
-    Entries Read() override { return file.Read(); }
-    void Write(std::span<const Change> changes) override;
-
-    PreferenceFile& file;
-    int writes = 0;
-  };
-  CountedFile saveFile;  // before the preferences, which read it
-
- public:
   Preferences preferences;
   VirtualButtons buttons;
   Canvas canvas;

@@ -205,127 +205,128 @@ TEST_F(Floor, PlayingOnAfterTheWarningOrASaveThatHoldsHasTheNextFailedLeavingWar
     }
     devices.saveFile.diskFull = false;
   }
+}
 
-  TEST_F(Floor, ASaveWhoseFileWasReplacedSaysSo) {
+TEST_F(Floor, ASaveWhoseFileWasReplacedSaysSo) {
+  StartFloor({.monsters = {Dummy({1, 1})}});
+  devices.saveFile.replaced = true;
+  app->Pause(true);
+  EXPECT_TRUE(Shows("セーブファイルが置き換えられました"));
+  EXPECT_TRUE(Shows("代わりに置かれたファイルを移してください"));
+  app->Pause(false);
+  EXPECT_FALSE(CloseWindow());
+  EXPECT_TRUE(Shows("終了しませんでした"));
+  EXPECT_TRUE(Shows("セーブファイルが置き換えられています"));
+
+  // A full disk after it is told as a full disk.
+  devices.saveFile.replaced = false;
+  devices.saveFile.diskFull = true;
+  app->Pause(true);
+  EXPECT_TRUE(Shows("空き容量"));
+  EXPECT_FALSE(Shows("置き換え"));
+}
+
+TEST_F(Floor, AnEndingSignalSavesAndEndsAtOnceWhateverTheSaveDoes) {
+  const EndingSignalCatch caught;
+  for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
     StartFloor({.monsters = {Dummy({1, 1})}});
-    devices.saveFile.replaced = true;
-    app->Pause(true);
-    EXPECT_TRUE(Shows("セーブファイルが置き換えられました"));
-    EXPECT_TRUE(Shows("代わりに置かれたファイルを移してください"));
-    app->Pause(false);
-    EXPECT_FALSE(CloseWindow());
-    EXPECT_TRUE(Shows("終了しませんでした"));
-    EXPECT_TRUE(Shows("セーブファイルが置き換えられています"));
-
-    // A full disk after it is told as a full disk.
-    devices.saveFile.replaced = false;
-    devices.saveFile.diskFull = true;
-    app->Pause(true);
-    EXPECT_TRUE(Shows("空き容量"));
-    EXPECT_FALSE(Shows("置き換え"));
-  }
-
-  TEST_F(Floor, AnEndingSignalSavesAndEndsAtOnceWhateverTheSaveDoes) {
-    const EndingSignalCatch caught;
-    for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
-      StartFloor({.monsters = {Dummy({1, 1})}});
-      CloseAndContinue();
-      Press("Attack");
-      Settle();
-      std::raise(signal);
-      EXPECT_TRUE(app->Leave()) << signal;
-      Kill();
-      LaunchAndContinue();
-      EXPECT_EQ(Turn(), 1) << signal;
-
-      devices.saveFile.diskFull = true;
-      std::raise(signal);
-      EXPECT_TRUE(app->Leave()) << signal;
-      devices.saveFile.diskFull = false;
-      Kill();
-    }
-  }
-
-  TEST_F(Floor, AnErrorThatBreaksOffAStepKeepsTheProgressButLeavesTheRunUnsigned) {
-    struct Breaking : SceneObject {
-      void onFrame() override { throw std::runtime_error("broken"); }
-    };
-    StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
-    CloseAndContinue();  // which takes the signature until the run is next closed properly
-    Game().systemData.bloodStone = 7;
-    app->scene.Create<Breaking>();
-    EXPECT_THROW(app->Run([this] { Step(2); }), std::runtime_error);
-    Launch();
-    EXPECT_EQ(Game().systemData.bloodStone, 7);
-    Tap("Continue");
-    EXPECT_TRUE(Shows("正常に終了されなかったため冒険を再開できませんでした"));
-  }
-
-  TEST_F(Floor, MonstersAttackInListOrderAndStopWhenThePlayerFalls) {
-    StartFloor({.monsters = {{Monster::Python, {6, 7}}, {Monster::Slime, {7, 8}}},
-                .edit = [](PlayerData& hero) { hero.hp = 100; }});
+    CloseAndContinue();
     Press("Attack");
-    EXPECT_TRUE(Logged("パイソンの攻撃"));
-    EXPECT_FALSE(Logged("スライムの攻撃"));
-    EXPECT_FALSE(Logged("ターン目"));
-    EXPECT_EQ(Turn(), 1);
+    Settle();
+    std::raise(signal);
+    EXPECT_TRUE(app->Leave()) << signal;
+    Kill();
+    LaunchAndContinue();
+    EXPECT_EQ(Turn(), 1) << signal;
+
+    devices.saveFile.diskFull = true;
+    std::raise(signal);
+    EXPECT_TRUE(app->Leave()) << signal;
+    devices.saveFile.diskFull = false;
+    Kill();
   }
+}
 
-  TEST_F(Floor, AnAttackMayEndInItsLastPollButNoLater) {
-    constexpr int STEPS_ALLOWED = 1 + 9 + 100;
-    for (const int late : {0, 1}) {
-      StartFloor({.monsters = {{Monster::Slime, {6, 7}}}});
-      app->buttons.Press("Attack");
-      RunUntil([this] { return Foe().isAttacking; });
-      Foe().enabled = false;
-      Step(STEPS_ALLOWED - 1 + late);
-      Foe().isAttacking = false;
-      Step();
-      EXPECT_EQ(std::exchange(Game().player->errorHappen, false), late == 1);
-    }
-  }
+TEST_F(Floor, AnErrorThatBreaksOffAStepKeepsTheProgressButLeavesTheRunUnsigned) {
+  struct Breaking : SceneObject {
+    void onFrame() override { throw std::runtime_error("broken"); }
+  };
+  StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
+  CloseAndContinue();  // which takes the signature until the run is next closed properly
+  Game().systemData.bloodStone = 7;
+  app->scene.Create<Breaking>();
+  EXPECT_THROW(app->Run([this] { Step(2); }), std::runtime_error);
+  Launch();
+  EXPECT_EQ(Game().systemData.bloodStone, 7);
+  Tap("Continue");
+  EXPECT_TRUE(Shows("正常に終了されなかったため冒険を再開できませんでした"));
+}
 
-  TEST_F(Floor, TheLogCutsLinesAtTwentyCharactersAndKeepsTheLast250) {
-    StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
-    const std::string twenty = "あいうえおかきくけこ0123456789";
-    Game().Message(twenty + twenty);
-    Game().Message(twenty + "ん");
-    Game().Message("");
-    EXPECT_THAT(Hero().messages, ElementsAre(twenty, twenty, twenty, "ん", ""));
-    for (int line = 0; line < 251; ++line) Game().Message(Cat(line));
-    EXPECT_EQ(Hero().messages.size(), 250U);
-    EXPECT_EQ(Hero().messages.front(), "1");
+TEST_F(Floor, MonstersAttackInListOrderAndStopWhenThePlayerFalls) {
+  StartFloor({.monsters = {{Monster::Python, {6, 7}}, {Monster::Slime, {7, 8}}},
+              .edit = [](PlayerData& hero) { hero.hp = 100; }});
+  Press("Attack");
+  EXPECT_TRUE(Logged("パイソンの攻撃"));
+  EXPECT_FALSE(Logged("スライムの攻撃"));
+  EXPECT_FALSE(Logged("ターン目"));
+  EXPECT_EQ(Turn(), 1);
+}
 
-    Step(2);
-    EXPECT_TRUE(Game().ActiveMessageView());
-    Press("Exchange");
-    Game().Message("下に隠れる");
-    Step(2);
-    EXPECT_FALSE(Game().ActiveMessageView());
-  }
-
-  TEST_F(Floor, TheBlindSenseOnlyTheirNeighboursAndOnlyWithTheSkill) {
-    StartFloor({.monsters = {{Monster::Chamaeleon, {8, 7}}, {Monster::Slime, {10, 7}}},
-                .skills = {Skill::Darkness}});
-    EXPECT_FALSE(Foe(0).IsShown());
-    EXPECT_TRUE(Foe(1).IsShown());
-    Hero().badstatus[BADSTATUS::Darkness].turn = 2;
-    Game().boardScript.UpdateFov();
-    EXPECT_TRUE(Foe(0).IsShown());
-    EXPECT_FALSE(Foe(1).IsShown());
-  }
-
-  // 2.4 cells above the middle at 9:16; at 9:20 0.6 cells, and 8.6 / 0.8 cells rounded to 11.
-  TEST_F(Floor, TheCameraFitsItsViewToTheWindowsShape) {
-    StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
-    const Camera& camera = *Game().player->mainCamera;
-    EXPECT_FLOAT_EQ(camera.ScreenUnitsPerWorldUnit(), 480 / 8.6F);
-    EXPECT_NEAR(camera.WorldToScreen(Game().player->position).y, 480 - 2.4F * 480 / 8.6F, 0.1);
-    app->canvas.FitShape(1080, 2400);
+TEST_F(Floor, AnAttackMayEndInItsLastPollButNoLater) {
+  constexpr int STEPS_ALLOWED = 1 + 9 + 100;
+  for (const int late : {0, 1}) {
+    StartFloor({.monsters = {{Monster::Slime, {6, 7}}}});
+    app->buttons.Press("Attack");
+    RunUntil([this] { return Foe().isAttacking; });
+    Foe().enabled = false;
+    Step(STEPS_ALLOWED - 1 + late);
+    Foe().isAttacking = false;
     Step();
-    EXPECT_FLOAT_EQ(camera.ScreenUnitsPerWorldUnit(), 600 / 11.0F);
-    EXPECT_NEAR(camera.WorldToScreen(Game().player->position).y, 600 - 0.6F * 600 / 11, 0.1);
+    EXPECT_EQ(std::exchange(Game().player->errorHappen, false), late == 1);
   }
+}
+
+TEST_F(Floor, TheLogCutsLinesAtTwentyCharactersAndKeepsTheLast250) {
+  StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
+  const std::string twenty = "あいうえおかきくけこ0123456789";
+  Game().Message(twenty + twenty);
+  Game().Message(twenty + "ん");
+  Game().Message("");
+  EXPECT_THAT(Hero().messages, ElementsAre(twenty, twenty, twenty, "ん", ""));
+  for (int line = 0; line < 251; ++line) Game().Message(Cat(line));
+  EXPECT_EQ(Hero().messages.size(), 250U);
+  EXPECT_EQ(Hero().messages.front(), "1");
+
+  Step(2);
+  EXPECT_TRUE(Game().ActiveMessageView());
+  Press("Exchange");
+  Game().Message("下に隠れる");
+  Step(2);
+  EXPECT_FALSE(Game().ActiveMessageView());
+}
+
+TEST_F(Floor, TheBlindSenseOnlyTheirNeighboursAndOnlyWithTheSkill) {
+  StartFloor({.monsters = {{Monster::Chamaeleon, {8, 7}}, {Monster::Slime, {10, 7}}},
+              .skills = {Skill::Darkness}});
+  EXPECT_FALSE(Foe(0).IsShown());
+  EXPECT_TRUE(Foe(1).IsShown());
+  Hero().badstatus[BADSTATUS::Darkness].turn = 2;
+  Game().boardScript.UpdateFov();
+  EXPECT_TRUE(Foe(0).IsShown());
+  EXPECT_FALSE(Foe(1).IsShown());
+}
+
+// 2.4 cells above the middle at 9:16; at 9:20 0.6 cells, and 8.6 / 0.8 cells rounded to 11.
+TEST_F(Floor, TheCameraFitsItsViewToTheWindowsShape) {
+  StartFloor({.monsters = {{Monster::Slime, {1, 1}}}});
+  const Camera& camera = *Game().player->mainCamera;
+  EXPECT_FLOAT_EQ(camera.ScreenUnitsPerWorldUnit(), 480 / 8.6F);
+  EXPECT_NEAR(camera.WorldToScreen(Game().player->position).y, 480 - 2.4F * 480 / 8.6F, 0.1);
+  app->canvas.FitShape(1080, 2400);
+  Step();
+  EXPECT_FLOAT_EQ(camera.ScreenUnitsPerWorldUnit(), 600 / 11.0F);
+  EXPECT_NEAR(camera.WorldToScreen(Game().player->position).y, 600 - 0.6F * 600 / 11, 0.1);
+}
 
 }  // namespace
 }  // namespace kelvantor

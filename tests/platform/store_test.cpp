@@ -15,6 +15,7 @@
 #include "platform/application.h"
 #include "platform/sdl/sdl_devices.h"
 #include "platform/storage/sqlite_file.h"
+#include "platform/strings.h"
 #include "support/headless_devices.h"
 #include "support/memory_file.h"
 
@@ -258,7 +259,14 @@ TEST_F(Store, ASaveThatLosesItsPathIsWrittenAnewWithAllThatWasSavedOrPending) {
       ExpectRefused("another copy");
       preferences.Set("later", "3");
       preferences.Flush();
+      // The new file keeps its journal, which letting the old one go leaves alone, and is as open
+      // to others as a save that SQLite makes.
+      EXPECT_TRUE(fs::exists(Cat(Path().string(), "-journal")));
+      const SqliteFile fresh(fs::path(folder) / "fresh.db");
+      EXPECT_EQ(fs::status(Path()).permissions(),
+                fs::status(fs::path(folder) / "fresh.db").permissions());
     }
+    fs::remove(fs::path(folder) / "fresh.db");
     EXPECT_THAT(SqliteFile(Path()).Read(),
                 ElementsAre(Pair("later", "3"), Pair("old", "1"), Pair("pending", "2")));
     // No copy of it, or journal, is left beside it.

@@ -50,6 +50,7 @@ void Preferences::Flush() {
   }
   try {
     file->Write(changes);
+    if (!changes.empty()) ++writtenFlushes;
     changedKeys.clear();
   } catch (const std::runtime_error& error) {
     ++failedFlushes;

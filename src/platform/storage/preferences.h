@@ -55,8 +55,10 @@ class Preferences {
 
   // Writes the changed keys together, if any. After a failure they stay pending for the next flush.
   void Flush();
-  // How many flushes have failed so far, so that a caller can tell whether its own did.
+  // How many flushes have failed so far, and how many have written something, so that a caller
+  // can tell whether its own did.
   int FailedFlushes() const { return failedFlushes; }
+  int WrittenFlushes() const { return writtenFlushes; }
   // Whether the last flush that failed found another file in the save's place.
   bool SaveWasReplaced() const { return saveReplaced; }
 
@@ -72,6 +74,7 @@ class Preferences {
   std::map<std::string, Entry, std::less<>> entries;
   std::set<std::string, std::less<>> changedKeys;
   int failedFlushes = 0;
+  int writtenFlushes = 0;
   bool saveReplaced = false;
 };
 

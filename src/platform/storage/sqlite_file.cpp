@@ -229,6 +229,14 @@ void PutWhereNothingIs(const fs::path& file, const fs::path& place) {
   }
 }
 
+// A temporary file is made for its owner alone; the save is as open as any file that SQLite makes.
+void GiveUsualPermissions(int file) {
+  constexpr mode_t USUAL = 0644;
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(file, USUAL & ~mask);
+}
+
 }  // namespace
 
 fs::path UserDataFolder() {
@@ -415,6 +423,7 @@ void SqliteFile::WriteAnew() {
     RemoveWhatOpeningMade(path, firstFolderMade, {});
     throw;
   }
+  GiveUsualPermissions(made);
   struct stat found {};
   fstat(made, &found);
   close(made);
@@ -459,8 +468,8 @@ void SqliteFile::CopyInto(const fs::path& copy) {
 }
 
 // The new file is opened as the first was, with its lock, and then the old file is let go. SQLite
-// names a journal after the path and not the file, and the new file has none yet, so the old
-// connection's closing takes away only what was its own.
+// names a journal after the path and not the file, and the new file has none until its first
+// write, so the old connection's closing takes away only what was its own.
 void SqliteFile::SwitchTo(Identity copy) {
   auto before = std::exchange(database, {nullptr, sqlite3_close});
   try {
