@@ -128,8 +128,9 @@ void Application::WatchForPlay(bool pressed) {
   if (refusal == Refusal::Holding && ++stepsHeld >= STEPS_PER_SECOND) refusal = Refusal::Spent;
   const Pointer& pointer = canvas.GetPointer();
   const bool released = pointer.wentUp && !(quitWarning && pointer.releasedOn == quitWarning);
-  if ((released || pressed) && quitRequest == QuitRequest::None) {
-    refusal = Refusal::Armed;
+  if ((released || pressed) && quitRequest == QuitRequest::None &&
+      std::exchange(refusal, Refusal::Armed) != Refusal::Armed && onQuitWaitsAgain) {
+    onQuitWaitsAgain();
   }
 }
 

@@ -69,6 +69,8 @@ class Application {
   // Whether a player's request to leave would now stay open if its save failed.
   bool LeavingWaitsForTheSave() const;
   std::function<void()> onQuitTurnedDown;
+  // When the player plays on after a turned-down leaving, so that leaving waits for its save again.
+  std::function<void()> onQuitWaitsAgain;
   // The warning that onQuitTurnedDown shows: tapping it away is not playing on.
   const Widget* quitWarning = nullptr;
 
