@@ -77,7 +77,8 @@ class Application {
   // For the owner of the devices. Run calls `steps`, which steps until Leave says that the
   // application has closed, and closes it if it has not. It closes it also when an error escapes
   // a step, so that the game may save what it can, and then throws that error on, with any that
-  // closing met added to its message. A LaunchFailure stays one, of the same kind and path.
+  // closing met added to its message. A LaunchFailure stays one, of the same kind and path, and an
+  // ending signal that Leave took is given back.
   void Run(const std::function<void()>& steps);
   void Step();
   // True from an error that breaks off a step until a step runs whole: the game is then as that
@@ -123,6 +124,7 @@ class Application {
   int stepsHeld = 0;
   int writesWhenTurnedDown = 0;
   bool closed = false;
+  bool signalled = false;  // an ending signal has been taken
   bool stepBroken = false;
   bool endsOnFailure = false;
 };
