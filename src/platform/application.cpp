@@ -52,6 +52,8 @@ void Application::Run(const std::function<void()>& steps) {
     } catch (const std::exception& alsoFailed) {
       problem = Cat(problem, "; then, while quitting: ", alsoFailed.what());
     }
+    // An ending signal that the quit save took still holds: no box may wait for a click.
+    if (signalled) GiveBackEndingSignal();
     // A failure of a known kind keeps it, so that the player is told what to do: a missing asset
     // asks for the game to be installed again.
     if (const auto* failure = dynamic_cast<const LaunchFailure*>(&error)) {
@@ -63,7 +65,10 @@ void Application::Run(const std::function<void()>& steps) {
 }
 
 bool Application::Leave() {
-  if (TakeEndingSignal()) QuitNow();
+  if (TakeEndingSignal()) {
+    signalled = true;
+    QuitNow();
+  }
   if (closed || quitRequest == QuitRequest::None) return closed;
   const bool player = quitRequest == QuitRequest::Player;
   const bool waits = LeavingWaitsForTheSave();  // as it was before the quit save's own writes
@@ -128,8 +133,9 @@ void Application::WatchForPlay(bool pressed) {
   if (refusal == Refusal::Holding && ++stepsHeld >= STEPS_PER_SECOND) refusal = Refusal::Spent;
   const Pointer& pointer = canvas.GetPointer();
   const bool released = pointer.wentUp && !(quitWarning && pointer.releasedOn == quitWarning);
-  if ((released || pressed) && quitRequest == QuitRequest::None) {
-    refusal = Refusal::Armed;
+  if ((released || pressed) && quitRequest == QuitRequest::None &&
+      std::exchange(refusal, Refusal::Armed) != Refusal::Armed && onQuitWaitsAgain) {
+    onQuitWaitsAgain();
   }
 }
 

@@ -69,13 +69,16 @@ class Application {
   // Whether a player's request to leave would now stay open if its save failed.
   bool LeavingWaitsForTheSave() const;
   std::function<void()> onQuitTurnedDown;
+  // When the player plays on after a turned-down leaving, so that leaving waits for its save again.
+  std::function<void()> onQuitWaitsAgain;
   // The warning that onQuitTurnedDown shows: tapping it away is not playing on.
   const Widget* quitWarning = nullptr;
 
   // For the owner of the devices. Run calls `steps`, which steps until Leave says that the
   // application has closed, and closes it if it has not. It closes it also when an error escapes
   // a step, so that the game may save what it can, and then throws that error on, with any that
-  // closing met added to its message. A LaunchFailure stays one, of the same kind and path.
+  // closing met added to its message. A LaunchFailure stays one, of the same kind and path, and an
+  // ending signal that Leave took is given back.
   void Run(const std::function<void()>& steps);
   void Step();
   // True from an error that breaks off a step until a step runs whole: the game is then as that
@@ -121,6 +124,7 @@ class Application {
   int stepsHeld = 0;
   int writesWhenTurnedDown = 0;
   bool closed = false;
+  bool signalled = false;  // an ending signal has been taken
   bool stepBroken = false;
   bool endsOnFailure = false;
 };

@@ -36,4 +36,6 @@ void EndingSignalCatch::Release() {
 
 bool TakeEndingSignal() { return arrived.exchange(false); }
 
+void GiveBackEndingSignal() { arrived.store(true); }
+
 }  // namespace kelvantor

@@ -27,5 +27,8 @@ class EndingSignalCatch {
 
 // Whether one of them has been caught since the last call, on whichever thread it landed.
 bool TakeEndingSignal();
+// Puts back one that was taken, for a program that failed while it put its affairs in order: what
+// it does next must know that it was asked to end, and wait for nobody.
+void GiveBackEndingSignal();
 
 }  // namespace kelvantor

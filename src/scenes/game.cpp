@@ -95,9 +95,9 @@ void Warn(Button& warning, const Preferences& preferences, Captions captions) {
   warning.SetActive(true);
 }
 
-// Lies over every scene, and stays until it is tapped away. After a turned-down leaving, and until
-// the player plays on or a save holds, every failure says that leaving no longer waits for the
-// save.
+// Lies over every scene, and stays until it is tapped away or a save holds again. After a
+// turned-down leaving, and until the player plays on or a save holds, every failure says that
+// leaving no longer waits for the save; once the player plays on, the warning no longer says so.
 void WarnOfFailedSaves(Application& app) {
   ButtonStyle style = theme::PRIMARY_BUTTON;
   style.label = theme::Label(theme::BODY_SIZE);
@@ -113,6 +113,10 @@ void WarnOfFailedSaves(Application& app) {
          app.LeavingWaitsForTheSave() ? SAVE_FAILURE : SAVE_FAILURE_AFTER_QUIT_TURNED_DOWN);
   };
   app.onQuitTurnedDown = [&app, &warning] { Warn(warning, app.preferences, QUIT_FAILURE); };
+  app.onQuitWaitsAgain = [&app, &warning] {
+    if (warning.IsActive()) Warn(warning, app.preferences, SAVE_FAILURE);
+  };
+  app.preferences.onFlushed = [&warning] { warning.SetActive(false); };
 }
 
 }  // namespace

@@ -194,6 +194,10 @@ TEST_F(Floor, PlayingOnAfterTheWarningOrASaveThatHoldsHasTheNextFailedLeavingWar
     EXPECT_FALSE(CloseWindow());
     RunFor(1);
     each.then();
+    // A warning still up no longer says that leaving ends.
+    if (each.warnsAgain) {
+      EXPECT_FALSE(Shows("失敗しても終了します")) << each.after;
+    }
     devices.saveFile.diskFull = true;
     Hero().hp -= 1;    // something new to save
     app->Pause(true);  // a save that is no leaving tells whether leaving waits for it
@@ -224,6 +228,11 @@ TEST_F(Floor, ASaveWhoseFileWasReplacedSaysSo) {
   app->Pause(true);
   EXPECT_TRUE(Shows("空き容量"));
   EXPECT_FALSE(Shows("置き換え"));
+
+  // A save that holds again leaves the warning nothing to tell.
+  devices.saveFile.diskFull = false;
+  app->Pause(false);
+  EXPECT_FALSE(Shows("セーブに失敗しました"));
 }
 
 TEST_F(Floor, AnEndingSignalSavesAndEndsAtOnceWhateverTheSaveDoes) {

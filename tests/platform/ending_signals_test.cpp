@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -13,7 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/application.h"
 #include "platform/child_group.h"
+#include "support/headless_devices.h"
 
 namespace kelvantor {
 namespace {
@@ -113,6 +116,24 @@ TEST_F(EndingSignals, OneNotedBeforeTheBoxKeepsItFromShowing) {
   std::string shown(2, ' ');
   EXPECT_EQ(read(ends[0], shown.data(), shown.size()), 1);
   close(ends[0]);
+}
+
+// The game takes the signal to save and end, and that save breaks down: the box of the error that
+// ends the game must not wait for a click either.
+TEST_F(EndingSignals, OneThatTheQuitSaveTookStillKeepsTheErrorsBoxAway) {
+  struct Breaking : SceneObject {
+    void onQuit() override { throw std::runtime_error("broken"); }
+  };
+  HeadlessDevices devices;
+  Application app(devices);
+  app.scene.Create<Breaking>();
+  const EndingSignalCatch caught;
+  std::raise(SIGTERM);
+  const auto steps = [&] {
+    while (!app.Leave()) devices.Step(app);
+  };
+  EXPECT_THROW(app.Run(steps), std::runtime_error);
+  EXPECT_FALSE(RunInChildGroup([] {}));
 }
 
 TEST_F(EndingSignals, OneThatArrivesWhileTheBoxIsUpEndsItsWholeGroup) {

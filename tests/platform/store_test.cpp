@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -326,6 +327,27 @@ TEST_F(Store, AnotherFileInTheSavesPlaceIsLeftAsItIsUntilItGoes) {
     EXPECT_THAT(file.Read(), ElementsAre(Pair("old", "1"), Pair("pending", "2")));
     ExpectRefused("another copy");
   }
+}
+
+// The save is moved away and a second copy of the game makes a new one at its path. The journal
+// there is the second copy's, and must outlive the first copy's end.
+TEST_F(Store, AGameWhosePathWasTakenLeavesTheJournalThereAlone) {
+  auto first = std::make_unique<SqliteFile>(Path());
+  Preferences before(*first);
+  before.Set("old", "1");
+  before.Flush();
+  fs::rename(Path(), fs::path(folder) / "moved.db");
+  SqliteFile second(Path());
+  Preferences after(second);
+  after.Set("new", "2");
+  after.Flush();
+  before.Flush();
+  EXPECT_TRUE(before.SaveWasReplaced());
+
+  const fs::path journal = Cat(Path().string(), "-journal");
+  ASSERT_TRUE(fs::exists(journal));
+  first.reset();
+  EXPECT_TRUE(fs::exists(journal));
 }
 
 TEST_F(Store, ARewriteThatTheDiskRefusesLeavesNothingBehindAndIsTriedAgain) {

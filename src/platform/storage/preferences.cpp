@@ -52,6 +52,7 @@ void Preferences::Flush() {
     file->Write(changes);
     if (!changes.empty()) ++writtenFlushes;
     changedKeys.clear();
+    if (onFlushed) onFlushed();
   } catch (const std::runtime_error& error) {
     ++failedFlushes;
     saveReplaced = dynamic_cast<const SaveReplaced*>(&error) != nullptr;

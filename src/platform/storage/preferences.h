@@ -63,6 +63,8 @@ class Preferences {
   bool SaveWasReplaced() const { return saveReplaced; }
 
   std::function<void(std::string_view reason)> onFlushFailed;
+  // After each flush that reached the file; one after a failure wrote all that had waited.
+  std::function<void()> onFlushed;
 
  private:
   struct Entry {

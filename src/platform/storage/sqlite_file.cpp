@@ -271,6 +271,15 @@ SqliteFile::SqliteFile(fs::path filePath)
   }
 }
 
+// Closing takes away the journal named after the path. Where another file has taken the path, a
+// journal there is that file's, perhaps one that a second copy of the game is writing, and stays.
+SqliteFile::~SqliteFile() {
+  struct stat found {};
+  if (database && stat(path.c_str(), &found) == 0 && IdentityOf(found) != opened) {
+    sqlite3_exec(database.get(), "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
+  }
+}
+
 PreferenceFile::Entries SqliteFile::Read() {
   try {
     sqlite3* const db = database.get();

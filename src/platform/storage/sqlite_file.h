@@ -25,6 +25,9 @@ class SqliteFile : public PreferenceFile {
   // was, when it is unreadable, in use, or anything but a store of preferences; what it made for a
   // file that it could not open, it removes. Read throws one too.
   explicit SqliteFile(std::filesystem::path filePath);
+  ~SqliteFile() override;
+  SqliteFile(const SqliteFile&) = delete;
+  SqliteFile& operator=(const SqliteFile&) = delete;
 
   Entries Read() override;
 
