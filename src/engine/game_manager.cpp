@@ -5,6 +5,8 @@
 #include "enemies/enemy.h"
 #include "engine/sound_manager.h"
 #include "platform/application.h"
+#include "platform/report.h"
+#include "platform/strings.h"
 #include "player/player.h"
 
 namespace kelvantor {
@@ -27,7 +29,7 @@ void GameManager::onCreate() {
   instance = this;
   keptAcrossLoads = true;
 
-  saveUtil.LoadSystemData();
+  if (!saveUtil.LoadSystemData()) RefuseDamagedProgress();
   saveUtil.LoadConfigData();
   saveUtil.LoadRankingData();
   saveUtil.LoadDungeonData();
@@ -35,6 +37,15 @@ void GameManager::onCreate() {
   saveUtil.LoadEnemiesData();
   Sound().SetVolume();
   Sound().seOn = true;
+}
+
+// Told at once, and not only when the hub's dialog comes up: the player may leave before it does.
+void GameManager::RefuseDamagedProgress() {
+  App().MarkFailure();
+  const std::string save = App().devices.SaveFile().Location();
+  Report(Cat("the saved progress in ", save.empty() ? "the save" : save,
+             " fails its check (changed outside the game, or damaged), so the game cannot start;"
+             " the file is left as it is"));
 }
 
 void GameManager::onPause(bool /*paused*/) { SaveOnLeaving(); }

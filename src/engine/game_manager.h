@@ -99,6 +99,7 @@ class GameManager : public SceneObject, public SavedRecords, public MessageLog {
  private:
   static void OnSceneLoaded();
   void SaveOnLeaving();
+  static void RefuseDamagedProgress();
 
   void ShowFloorCard();
   void HideLevelImage();

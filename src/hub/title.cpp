@@ -5,7 +5,6 @@
 #include "engine/game_manager.h"
 #include "engine/game_util.h"
 #include "platform/application.h"
-#include "platform/report.h"
 #include "platform/strings.h"
 #include "platform/ui/text.h"
 
@@ -42,13 +41,10 @@ Routine Title::ShowLaunchScreen() {
 }
 
 // The file is left as it is, so that the player may put a backup in its place, or keep it aside
-// and start afresh. Both buttons of the dialog end the game, and so does any other way out.
+// and start afresh. Both buttons of the dialog end the game; the game manager has told the standard
+// error stream already, and marked the game's end a failure however it comes.
 void Title::RefuseDamagedProgress() {
-  App().MarkFailure();
   const std::string save = App().devices.SaveFile().Location();
-  Report(Cat("the saved progress in ", save.empty() ? "the save" : save,
-             " fails its check (changed outside the game, or damaged), so the game cannot start;"
-             " the file is left as it is"));
   Refuse(Cat("不正なデータが検出されました\r\nゲームを起動できません\r\n\r\n",
              save.empty() ? "" : Cat(save, "\r\n"),
              "ファイルには手を加えていません。\r\n"

@@ -115,6 +115,21 @@ TEST_F(Launching, DamagedProgressIsToldAndEndsOnAFailureHoweverItIsLeft) {
   EXPECT_TRUE(devices.saveFile.entries == damaged);
 }
 
+// The player may leave in the moment before the dialog comes up.
+TEST_F(Launching, DamagedProgressLeftBeforeItsDialogIsToldAndEndsOnAFailureToo) {
+  LaunchToMenu();
+  devices.saveFile.entries["Hash1"] = "forged";
+  Kill();
+  testing::internal::CaptureStderr();
+  app = std::make_unique<Application>(devices);
+  StartGame(*app);
+  RunUntil([] { return GameManager::instance != nullptr; });
+  app->Quit();
+  EXPECT_TRUE(app->Leave());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("fails its check"));
+  EXPECT_TRUE(app->EndsOnFailure());
+}
+
 // On the disk, the refusal writes nothing: not a byte of the save, nor a file beside it.
 TEST(LaunchingFromDisk, DamagedProgressLeavesTheFileByteForByte) {
   std::string folder = testing::TempDir() + "kelvantor-XXXXXX";
