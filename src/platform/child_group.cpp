@@ -19,17 +19,8 @@ namespace {
 // short ones with a look for the note between: this is how soon a signal ends the child.
 constexpr std::chrono::milliseconds POLL(20);
 
-// The child's end, or nothing while it runs on.
-bool HasEnded(pid_t child, int& status) {
-  pid_t ended = 0;
-  do {
-    ended = waitpid(child, &status, WNOHANG);
-  } while (ended < 0 && errno == EINTR);
-  return ended != 0;
-}
-
-void WaitFor(pid_t child, int& status) {
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+void WaitFor(pid_t child) {
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
   }
 }
 
@@ -67,16 +58,26 @@ bool RunInChildGroup(const std::function<void()>& work) {
   }
   setpgid(child, child);  // as the child does, so that the group is there whichever runs first
 
-  int status = 0;
-  while (!HasEnded(child, status)) {
+  std::optional<int> status;
+  while (!(status = EndOf(child))) {
     if (TakeEndingSignal()) {
       kill(-child, SIGKILL);
-      WaitFor(child, status);
+      WaitFor(child);
       return false;
     }
     std::this_thread::sleep_for(POLL);
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+  return WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS;
+}
+
+std::optional<int> EndOf(pid_t child) {
+  int status = 0;
+  pid_t ended = 0;
+  do {
+    ended = waitpid(child, &status, WNOHANG);
+  } while (ended < 0 && errno == EINTR);
+  if (ended == 0) return std::nullopt;
+  return ended < 0 ? 0 : status;
 }
 
 }  // namespace kelvantor

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include <sys/types.h>
 
 namespace kelvantor {
 
@@ -12,5 +15,9 @@ namespace kelvantor {
 // The child may be forked from a program with other threads: its work must ask for no lock that
 // one of them may hold, and it must neither return nor throw into the program's own code.
 bool RunInChildGroup(const std::function<void()>& work);
+
+// How a child of the program's ended, as waitpid tells it, or nothing while it runs on. One that is
+// no longer there to wait for has ended too, with nothing known against it.
+std::optional<int> EndOf(pid_t child);
 
 }  // namespace kelvantor

@@ -1,6 +1,5 @@
 #include "platform/sdl/link_opener.h"
 
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -9,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/child_group.h"
 #include "platform/strings.h"
 
 namespace kelvantor {
@@ -18,18 +18,6 @@ constexpr const char* PROGRAM = "xdg-open";
 
 // An opener that finds no browser gives up within a tenth of a second.
 constexpr std::chrono::seconds ANSWER_TIME(1);
-
-// The opener's end, or nothing while it runs on. One that the system reaped for us has ended too,
-// with nothing known against it.
-std::optional<int> EndOf(pid_t opener) {
-  int status = 0;
-  pid_t ended = 0;
-  do {
-    ended = waitpid(opener, &status, WNOHANG);
-  } while (ended < 0 && errno == EINTR);
-  if (ended == 0) return std::nullopt;
-  return ended < 0 ? 0 : status;
-}
 
 std::string ProblemOf(int status) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
