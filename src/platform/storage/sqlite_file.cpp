@@ -188,9 +188,9 @@ std::string ReadValue(sqlite3* database, sqlite3_int64 row) {
   return value;
 }
 
-using Identity = std::pair<std::uint64_t, std::uint64_t>;  // a file's device and inode
-
 constexpr const char* REPLACED = "it was replaced by another file, which is left as it is";
+
+using Identity = SqliteFile::Identity;
 
 Identity IdentityOf(const struct stat& found) { return {found.st_dev, found.st_ino}; }
 

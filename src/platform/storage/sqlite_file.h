@@ -21,6 +21,8 @@ std::filesystem::path UserDataFolder();
 // Preferences in an SQLite file, which stays locked against a second copy of the program.
 class SqliteFile : public PreferenceFile {
  public:
+  using Identity = std::pair<std::uint64_t, std::uint64_t>;  // a file's device and inode
+
   // Makes the file and its folders if need be. Throws a LaunchFailure, and leaves the file as it
   // was, when it is unreadable, in use, or anything but a store of preferences; what it made for a
   // file that it could not open, it removes. Read throws one too.
@@ -45,16 +47,15 @@ class SqliteFile : public PreferenceFile {
   std::filesystem::path Where(LaunchFailure::Kind kind) const;
   std::string Explain(std::string_view action, const std::exception& error) const;
 
-  std::filesystem::path path;
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
-  bool lastWriteFailed = false;
-
   void KeepToThePath();
   void WriteAnew();
   void CopyInto(const std::filesystem::path& copy);
-  void SwitchTo(std::pair<std::uint64_t, std::uint64_t> copy);
+  void SwitchTo(Identity copy);
 
-  std::pair<std::uint64_t, std::uint64_t> opened;  // the device and inode of the open file
+  std::filesystem::path path;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+  bool lastWriteFailed = false;
+  Identity opened;  // the open file's
 };
 
 }  // namespace kelvantor
